@@ -1,0 +1,28 @@
+# The libraries of packages.txt. GLM, Boost.Multiprecision and msgpack-cxx are headers only.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+find_package(benchmark REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
+pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
+
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)

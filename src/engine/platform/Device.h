@@ -13,27 +13,27 @@ enum class RuntimePlatform { Linux, Android, IPhone };
 enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalNetwork };
 
 // The machine that the game runs on.
-namespace Platform {
+namespace Device {
 
 // Where saves and preferences are kept. It exists.
 const std::filesystem::path& DataFolder();
 // The player's data folder for this game, by the XDG rules.
 std::filesystem::path DefaultDataFolder();
 
-std::string Version();
+std::string GameVersion();
 bool IsDebugBuild();
 constexpr bool IsEditor() {
     return false;
 }
-constexpr RuntimePlatform Current() {
+constexpr RuntimePlatform Runtime() {
     return RuntimePlatform::Linux;
 }
-constexpr DeviceType Device() {
+constexpr DeviceType Type() {
     return DeviceType::Desktop;
 }
 
 // Drawn at random when first asked for and kept with the preferences: it says nothing of the machine.
-std::string DeviceId();
+std::string UniqueId();
 SystemLanguage Language();
 // Whether a network is connected. Nothing is sent to find out.
 NetworkReachability Reachability();
@@ -48,4 +48,4 @@ void SetTargetFrameRate(int framesPerSecond);
 // Shows an http or https address in the player's browser. Anything else is refused with a warning.
 void OpenUrl(const std::string& url);
 
-} // namespace Platform
+} // namespace Device

@@ -1,0 +1,5 @@
+#include "base/Ref.h"
+
+void ThrowDeadReference() {
+    throw DeadReference();
+}

@@ -1,0 +1,34 @@
+#include "core/sharedlogic/definitions/DefinitionsFolder.h"
+
+#include "base/Files.h"
+#include "core/sharedlogic/definitions/Definitions.h"
+#include "core/sharedlogic/definitions/DefsParser.h"
+#include "core/sharedlogic/definitions/LocalizationDef.h"
+
+namespace {
+
+std::optional<std::string> ReadPage(const std::filesystem::path& folder, std::string_view name) {
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error("There is no folder of definitions at " + folder.string());
+    return ReadTextFile(folder / (std::string(name) + ".json"));
+}
+
+} // namespace
+
+void DefinitionsFolder::Load(const std::filesystem::path& folder, IGameDefinitions& definitions) {
+    DefinitionPages pages;
+    for (const std::string_view name : definitions.PageNames())
+        if (std::optional<std::string> text = ReadPage(folder, name))
+            pages.emplace(name, std::move(*text));
+    definitions.ReplacePages(pages);
+}
+
+void DefinitionsFolder::Load(const std::filesystem::path& folder, LocalizationDefContainer& texts) {
+    constexpr std::string_view name = LocalizationDefContainer::PageName;
+    const std::optional<std::string> text = ReadPage(folder, name);
+    if (!text)
+        return;
+    std::vector<LocalizationDef> rows;
+    DefsParser::Read(JsonDocument(*text, "The page " + std::string(name)).Root(), rows);
+    texts.LocalizationDef.Replace(std::move(rows));
+}

@@ -88,7 +88,7 @@ TEST(Definitions, AnUpdateReachesInjectedTablesAndSparesTheRowsHandedOut) {
     CommonModule all;
     container.OnErrorLog.Subscribe(&container, [](const std::string& error) { ADD_FAILURE() << error; });
     container.BuildUp(&all);
-    const auto items = container.Resolve<DefDict<ItemDef>>().Shared();
+    const auto items = container.Resolve<DefDict<ItemDef>>();
     const ItemDef& oldWood = items->At("Wood");
 
     definitions->ReplacePages({{"Items", R"([{"Id": "Wood", "SellPrice": 99}])"}, {"Unknown", "?"}});

@@ -19,3 +19,6 @@ std::string_view AsText(ByteView bytes);
 std::string ToHex(ByteView bytes);
 // Accepts either case, and nothing but pairs of digits.
 std::optional<Bytes> TryParseHex(std::string_view digits);
+
+std::string ToBase64(ByteView bytes);
+std::optional<Bytes> TryParseBase64(std::string_view text);

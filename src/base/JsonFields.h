@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/EnumNames.h"
 #include "base/Fields.h"
 #include "base/Json.h"
@@ -19,8 +20,24 @@ concept HasTextForm = requires(const T& value, std::string_view text) {
     value.ToString();
 };
 
+// A record that other programs write declares `static constexpr bool IgnoresUnknownFields = true`.
+template <typename T>
+concept OpenRecord = T::IgnoresUnknownFields;
+
 template <typename T>
 void ReadJson(JsonView json, T& value);
+
+// Bytes are Base64 text.
+inline void ReadJson(JsonView json, Bytes& bytes) {
+    std::optional<Bytes> parsed = TryParseBase64(json.AsString());
+    if (!parsed)
+        json.Fail("expected Base64 text");
+    bytes = std::move(*parsed);
+}
+
+inline void WriteJson(JsonWriter& writer, const Bytes& bytes) {
+    writer.String(ToBase64(bytes));
+}
 
 // Reads one member of a record by its name; false when the table has no such field.
 template <HasFields T>
@@ -39,7 +56,7 @@ bool ReadJsonField(std::string_view name, JsonView json, T& record) {
 template <HasFields T>
 void ReadJsonFields(JsonView json, T& record) {
     for (const auto& [name, member] : json.Members()) {
-        if (!ReadJsonField(name, member, record))
+        if (!ReadJsonField(name, member, record) && !OpenRecord<T>)
             member.Fail("unknown field");
     }
 }

@@ -11,6 +11,8 @@ using ClockSource = std::function<DateTime()>;
 namespace DeviceClock {
 
 DateTime UtcNow();
+// The operating system's own time. Only this one may be read off the main thread.
+DateTime SystemUtcNow();
 // An empty source, like shutdown, brings back the system's clock.
 void SetSource(ClockSource source);
 

@@ -137,10 +137,10 @@ std::string JsonView::Text() const {
     return Dump(*_node);
 }
 
-std::vector<Tracked*> JsonView::LinkCandidates() const {
+std::vector<Tracked*> JsonView::LinkCandidates(std::string_view link) const {
     if (!_links)
         Fail("references have no meaning here");
-    return _links->Candidates(AsString());
+    return _links->Candidates(link);
 }
 
 void JsonView::Fail(std::string_view problem) const {

@@ -61,7 +61,7 @@ public:
 
     // The same value, with a meaning for the references in and below it.
     JsonView WithLinks(const IJsonLinks& links) const { return {*_node, *_document, &links}; }
-    std::vector<Tracked*> LinkCandidates() const;
+    std::vector<Tracked*> LinkCandidates(std::string_view link) const;
 
     // Throws a JsonError about this value.
     [[noreturn]] void Fail(std::string_view problem) const;

@@ -66,7 +66,7 @@ void ReadJson(JsonView json, Ref<T>& reference) {
     reference = nullptr;
     if (json.IsNull())
         return;
-    for (Tracked* candidate : json.LinkCandidates()) {
+    for (Tracked* candidate : json.LinkCandidates(json.AsString())) {
         if (T* target = dynamic_cast<T*>(candidate)) {
             reference = {target, candidate->GetLifetime()};
             return;

@@ -1,0 +1,67 @@
+#include "engine/Application.h"
+
+#include "base/Log.h"
+#include "engine/scene/SceneGraph.h"
+
+namespace {
+
+struct ApplicationState {
+    std::optional<int> ExitCode;
+    bool IsPaused = false;
+    bool IsFocused = true;
+    std::shared_ptr<MainThreadQueue> Queue = std::make_shared<MainThreadQueue>();
+};
+
+Global<ApplicationState> state;
+
+} // namespace
+
+void MainThreadQueue::Post(std::function<void()> work) {
+    const std::scoped_lock lock(_mutex);
+    _posted.push_back(std::move(work));
+}
+
+void MainThreadQueue::RunPosted() {
+    std::unique_lock lock(_mutex);
+    const std::vector<std::function<void()>> due = std::exchange(_posted, {});
+    lock.unlock();
+
+    for (const std::function<void()>& work : due) {
+        try {
+            work();
+        } catch (...) {
+            Log::CurrentException("Work posted to the main thread");
+        }
+    }
+}
+
+void Application::Quit(int exitCode) {
+    if (!state->ExitCode)
+        state->ExitCode = exitCode;
+}
+
+bool Application::IsQuitting() {
+    return state->ExitCode.has_value();
+}
+
+int Application::ExitCode() {
+    return state->ExitCode.value_or(0);
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(state->IsPaused, paused) != paused)
+        SceneGraph::Instance().SendPause(paused);
+}
+
+void Application::SetFocused(bool focused) {
+    if (std::exchange(state->IsFocused, focused) != focused)
+        SceneGraph::Instance().SendFocus(focused);
+}
+
+bool Application::IsFocused() {
+    return state->IsFocused;
+}
+
+const std::shared_ptr<MainThreadQueue>& Application::MainThread() {
+    return state->Queue;
+}

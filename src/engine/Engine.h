@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/EngineSystem.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ComponentRegistry;
+class IClock;
+
+// All that the engine takes from the outside world. The defaults run it with no window and no sound.
+struct EngineOptions {
+    // The first that has a resource counts. Empty means the folder beside the program.
+    std::vector<std::filesystem::path> ContentFolders;
+
+    // Real time when null.
+    std::shared_ptr<IClock> Clock;
+    uint64_t Seed = 0;
+
+    // Adds the game's component classes to the engine's own.
+    std::function<void(ComponentRegistry&)> RegisterComponents;
+};
+
+// The frame loop. There is one engine at a time; when it goes it destroys every scene object and
+// resets all process-wide state, so that another can start.
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void RunFrame();
+    // Runs frames until Application::Quit, and returns the exit code.
+    int Run();
+
+private:
+    void AddSystems();
+    void ShutDown();
+    void LoadRequestedScene();
+    void RunSystems(void (EngineSystem::*moment)());
+
+    EngineOptions _options;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+};

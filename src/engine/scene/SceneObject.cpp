@@ -1,0 +1,256 @@
+#include "engine/scene/SceneObject.h"
+
+#include "base/Log.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/SceneGraph.h"
+
+#include <algorithm>
+
+namespace {
+
+// Splits the first name off a path.
+std::string_view TakeName(std::string_view& path) {
+    const std::string_view name = path.substr(0, path.find('/'));
+    path.remove_prefix(std::min(name.size() + 1, path.size()));
+    return name;
+}
+
+} // namespace
+
+SceneObject::SceneObject(std::string name) : _name(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    while (!_children.empty()) {
+        const std::unique_ptr<SceneObject> child(_children.back());
+        _children.pop_back();
+    }
+    while (!_components.empty()) {
+        const std::unique_ptr<Component> component(_components.back());
+        _components.pop_back();
+    }
+}
+
+std::string SceneObject::Path() const {
+    return _parent ? _parent->Path() + '/' + _name : _name;
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    _layer = layer;
+    for (SceneObject* child : _children)
+        child->SetLayerRecursively(layer);
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_isActive == active)
+        return;
+    _isActive = active;
+    Refresh();
+}
+
+SceneObject& SceneObject::Root() {
+    return _parent ? _parent->Root() : *this;
+}
+
+void SceneObject::SetParent(SceneObject* parent, Keep keep) {
+    if (parent == _parent || _isDying)
+        return;
+    if (parent && parent->IsSelfOrChildOf(*this))
+        throw std::logic_error(Path() + " cannot be put inside itself");
+    if (!Siblings() || (parent ? parent->_isInScene != _isInScene : !_isInScene))
+        throw std::logic_error(Path() + " cannot be moved into or out of a template");
+
+    const WorldTransform before = World();
+    _isPersistent = Root()._isPersistent;
+    std::erase(*Siblings(), this);
+    _parent = parent;
+    Siblings()->push_back(this);
+    MarkMoved();
+
+    if (keep == Keep::World) {
+        SetPosition(before.Matrix[3]);
+        SetRotation(before.Rotation);
+        SetLocalScale(parent ? DivideOrZero(before.Scale, parent->WorldScale()) : before.Scale);
+    }
+    Refresh();
+}
+
+SceneObject& SceneObject::AddChild(std::string name) {
+    return SceneGraph::Instance().Attach(std::make_unique<SceneObject>(std::move(name)), this);
+}
+
+bool SceneObject::IsSelfOrChildOf(const SceneObject& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsSelfOrChildOf(ancestor));
+}
+
+int SceneObject::SiblingIndex() const {
+    const std::vector<SceneObject*>* siblings = Siblings();
+    return siblings ? static_cast<int>(std::ranges::find(*siblings, this) - siblings->begin()) : 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    std::vector<SceneObject*>* siblings = Siblings();
+    if (siblings && std::erase(*siblings, this))
+        siblings->insert(siblings->begin() + std::clamp<int>(index, 0, siblings->size()), this);
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const auto child = std::ranges::find(_children, TakeName(path), &SceneObject::_name);
+    if (child == _children.end())
+        return nullptr;
+    return path.empty() ? *child : (*child)->FindChild(path);
+}
+
+SceneObject* SceneObject::FindDescendant(std::string_view path) const {
+    const std::string_view name = TakeName(path);
+    std::vector<SceneObject*> queue = _children;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        SceneObject* object = queue[i];
+        if (object->_name == name)
+            return path.empty() ? object : object->FindDescendant(path);
+        queue.insert(queue.end(), object->_children.begin(), object->_children.end());
+    }
+    return nullptr;
+}
+
+void SceneObject::SetLocalPosition(glm::vec3 position) {
+    _localPosition = position;
+    MarkMoved();
+}
+
+void SceneObject::SetLocalRotation(glm::quat rotation) {
+    _localRotation = rotation;
+    MarkMoved();
+}
+
+void SceneObject::SetLocalScale(glm::vec3 scale) {
+    _localScale = scale;
+    MarkMoved();
+}
+
+void SceneObject::SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+    _localPosition = position;
+    _localRotation = rotation;
+    _localScale = scale;
+    MarkMoved();
+}
+
+void SceneObject::SetPosition(glm::vec3 position) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+void SceneObject::SetRotation(glm::quat rotation) {
+    SetLocalRotation(glm::normalize(_parent ? glm::conjugate(_parent->Rotation()) * rotation : rotation));
+}
+
+glm::vec3 SceneObject::InverseTransformPoint(glm::vec3 world) const {
+    const glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
+    return DivideOrZero(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale);
+}
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    component->_object = this;
+    if (!component->_type)
+        component->_type = FindComponentType(typeid(*component));
+    Component& added = *_components.emplace_back(component.release());
+    added.Reconcile();
+    return added;
+}
+
+std::vector<Component*> SceneObject::ComponentsInChildren(Search search) const {
+    std::vector<Component*> found;
+    CollectComponents(search, found);
+    return found;
+}
+
+bool SceneObject::CallMethod(std::string_view name, const MethodArgument& argument) {
+    bool called = false;
+    for (Component* component : std::vector(_components)) {
+        if (!component->_type || !component->_type->HasMethod(name))
+            continue;
+        called = true;
+        try {
+            component->_type->CallMethod(*component, name, argument);
+        } catch (...) {
+            Log::CurrentException(component->Describe());
+        }
+    }
+    return called;
+}
+
+bool SceneObject::HasMethod(std::string_view name) const {
+    return std::ranges::any_of(_components, [&](const Component* component) {
+        return component->_type && component->_type->HasMethod(name);
+    });
+}
+
+void SceneObject::RefreshWorld() const {
+    const glm::mat3 turn = glm::mat3_cast(_localRotation);
+    _world.Matrix = {glm::vec4(turn[0] * _localScale.x, 0), glm::vec4(turn[1] * _localScale.y, 0),
+                     glm::vec4(turn[2] * _localScale.z, 0), glm::vec4(_localPosition, 1)};
+    _world.Rotation = _localRotation;
+    _world.Scale = _localScale;
+    if (_parent) {
+        const WorldTransform& parent = _parent->World();
+        _world.Matrix = parent.Matrix * _world.Matrix;
+        _world.Rotation = parent.Rotation * _world.Rotation;
+        _world.Scale *= parent.Scale;
+    }
+    ++_world.Stamp;
+    _world.IsStale = false;
+}
+
+void SceneObject::MarkMoved() {
+    // Below a stale object all is stale already.
+    if (std::exchange(_world.IsStale, true))
+        return;
+    for (SceneObject* child : _children)
+        child->MarkMoved();
+}
+
+std::vector<SceneObject*>* SceneObject::Siblings() const {
+    if (_parent)
+        return &_parent->_children;
+    return _isInScene ? &SceneGraph::Instance().Roots() : nullptr;
+}
+
+Component* SceneObject::FindComponent(bool (*matches)(Component*), Search search) const {
+    if (const auto own = std::ranges::find_if(_components, matches); own != _components.end())
+        return *own;
+    for (const SceneObject* child : _children) {
+        if (!child->_isActive && search == Search::ActiveOnly)
+            continue;
+        if (Component* found = child->FindComponent(matches, search))
+            return found;
+    }
+    return nullptr;
+}
+
+void SceneObject::CollectComponents(Search search, std::vector<Component*>& found) const {
+    found.insert(found.end(), _components.begin(), _components.end());
+    for (const SceneObject* child : _children) {
+        if (child->_isActive || search == Search::IncludeInactive)
+            child->CollectComponents(search, found);
+    }
+}
+
+void SceneObject::Inherit(std::vector<Component*>& affected) {
+    if (_parent)
+        _isInScene = _parent->_isInScene;
+    _isDoomedInHierarchy = _isDoomed || (_parent && _parent->_isDoomedInHierarchy);
+
+    const bool active = _isActive && !_isDying && (_parent ? _parent->_isActiveInHierarchy : _isInScene);
+    if (std::exchange(_isActiveInHierarchy, active) != active) {
+        for (Component* component : _components) {
+            component->StopAllRoutines();
+            affected.push_back(component);
+        }
+    }
+    for (SceneObject* child : _children)
+        child->Inherit(affected);
+}
+
+void SceneObject::Refresh() {
+    std::vector<Component*> affected;
+    Inherit(affected);
+    SceneGraph::Reconcile(affected);
+}

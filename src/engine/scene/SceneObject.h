@@ -1,0 +1,213 @@
+#pragma once
+
+#include "engine/maths/Maths.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/MethodCall.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whether a search goes into inactive children.
+enum class Search { ActiveOnly, IncludeInactive };
+
+// What an object keeps when it gets a new parent: its place in the world, or its local values.
+enum class Keep { World, Local };
+
+// A node of the scene: a name, a transform, ordered children and components. Scene.h makes and
+// destroys them. A plain pointer to an object or a component is good until the end of the frame;
+// whatever lasts longer holds a Ref.
+class SceneObject final : public Tracked {
+public:
+    explicit SceneObject(std::string name);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    // The names from the root down, joined by '/'.
+    std::string Path() const;
+
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    void SetLayerRecursively(int layer);
+
+    // The object's own flag. It takes part in the game only when all its parents are active too.
+    bool IsActive() const { return _isActive; }
+    bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    // The components have their callbacks before this returns.
+    void SetActive(bool active);
+
+    // True from the call of Destroy on this object or a parent.
+    bool IsBeingDestroyed() const { return _isDoomedInHierarchy; }
+    // False for a loaded template, which is never active and only serves to be copied.
+    bool IsInScene() const { return _isInScene; }
+
+    // Hierarchy
+
+    SceneObject* Parent() const { return _parent; }
+    SceneObject& Root();
+    // Becomes the last child, or with null the last root of the scene.
+    void SetParent(SceneObject* parent, Keep keep = Keep::World);
+    // Loop over a copy if the loop may add, move or at once destroy children.
+    const std::vector<SceneObject*>& Children() const { return _children; }
+    SceneObject& AddChild(std::string name);
+    bool IsSelfOrChildOf(const SceneObject& ancestor) const;
+
+    int SiblingIndex() const;
+    // An index beyond either end means that end.
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+
+    // By a path of direct children, as in "Body/Head".
+    SceneObject* FindChild(std::string_view path) const;
+    // The same, but each name may lie at any depth below the one before; the shallowest counts.
+    SceneObject* FindDescendant(std::string_view path) const;
+
+    // Transform
+
+    const glm::vec3& LocalPosition() const { return _localPosition; }
+    const glm::quat& LocalRotation() const { return _localRotation; }
+    const glm::vec3& LocalScale() const { return _localScale; }
+    void SetLocalPosition(glm::vec3 position);
+    void SetLocalRotation(glm::quat rotation);
+    void SetLocalScale(glm::vec3 scale);
+    void SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
+
+    glm::vec3 Position() const { return WorldMatrix()[3]; }
+    glm::quat Rotation() const { return World().Rotation; }
+    // The product of the scales from the root down; exact unless a stretched parent is also turned.
+    glm::vec3 WorldScale() const { return World().Scale; }
+    const glm::mat4& WorldMatrix() const { return World().Matrix; }
+    void SetPosition(glm::vec3 position);
+    void SetRotation(glm::quat rotation);
+    void LookAt(glm::vec3 point) { SetRotation(LookRotation(point - Position())); }
+
+    glm::vec3 Forward() const { return Rotation() * Axis::Forward; }
+    glm::vec3 Right() const { return Rotation() * Axis::Right; }
+    glm::vec3 Up() const { return Rotation() * Axis::Up; }
+    glm::vec3 TransformPoint(glm::vec3 local) const { return WorldMatrix() * glm::vec4(local, 1); }
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+
+    // Differs from an earlier reading whenever this object or a parent has been moved since.
+    uint32_t TransformStamp() const { return World().Stamp; }
+
+    // Components. Any T may be an interface; searches go depth first, starting with this object.
+
+    const std::vector<Component*>& Components() const { return _components; }
+
+    // On an active object the component has its OnCreate and OnEnable before this returns.
+    template <typename T>
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(std::make_unique<T>()));
+    }
+    Component& AddComponent(std::unique_ptr<Component> component);
+
+    template <typename T>
+    T& GetOrAddComponent() {
+        T* existing = GetComponent<T>();
+        return existing ? *existing : AddComponent<T>();
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (Component* component : _components) {
+            if (T* match = dynamic_cast<T*>(component))
+                return match;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    T* GetComponentInParent() const {
+        T* match = GetComponent<T>();
+        return match || !_parent ? match : _parent->GetComponentInParent<T>();
+    }
+
+    template <typename T>
+    T* GetComponentInChildren(Search search = Search::ActiveOnly) const {
+        return dynamic_cast<T*>(FindComponent(&Is<T>, search));
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        return Only<T>(_components);
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
+        return Only<T>(ComponentsInChildren(search));
+    }
+
+    std::vector<Component*> ComponentsInChildren(Search search) const;
+
+    // Calls the method of this name on each component that offers one, and tells whether any did.
+    bool CallMethod(std::string_view name, const MethodArgument& argument = {});
+    bool HasMethod(std::string_view name) const;
+
+    // Those of the components that are a T.
+    template <typename T>
+    static std::vector<T*> Only(const std::vector<Component*>& components) {
+        std::vector<T*> matches;
+        for (Component* component : components) {
+            if (T* match = dynamic_cast<T*>(component))
+                matches.push_back(match);
+        }
+        return matches;
+    }
+
+private:
+    friend class SceneGraph;
+
+    struct WorldTransform {
+        glm::mat4 Matrix{1};
+        glm::quat Rotation = NoRotation;
+        glm::vec3 Scale{1};
+        uint32_t Stamp = 0;
+        bool IsStale = true;
+    };
+
+    template <typename T>
+    static bool Is(Component* component) {
+        return dynamic_cast<T*>(component);
+    }
+
+    const WorldTransform& World() const {
+        if (_world.IsStale)
+            RefreshWorld();
+        return _world;
+    }
+    void RefreshWorld() const;
+    void MarkMoved();
+
+    std::vector<SceneObject*>* Siblings() const;
+    Component* FindComponent(bool (*matches)(Component*), Search search) const;
+    void CollectComponents(Search search, std::vector<Component*>& found) const;
+
+    // Works out anew what this subtree inherits, and gathers the components whose activity changed.
+    void Inherit(std::vector<Component*>& affected);
+    void Refresh();
+
+    std::string _name;
+    std::string _tag;
+    int _layer = 0;
+    bool _isActive = true;
+    bool _isActiveInHierarchy = false;
+    bool _isInScene = false;
+    bool _isPersistent = false;
+    bool _isDoomed = false;
+    bool _isDoomedInHierarchy = false;
+    bool _isDying = false;
+
+    glm::vec3 _localPosition{0};
+    glm::quat _localRotation = NoRotation;
+    glm::vec3 _localScale{1};
+    mutable WorldTransform _world;
+
+    // Children and components are owned. They are plain pointers so that the lists can be handed out.
+    SceneObject* _parent = nullptr;
+    std::vector<SceneObject*> _children;
+    std::vector<Component*> _components;
+};

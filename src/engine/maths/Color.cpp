@@ -17,7 +17,8 @@ std::optional<Color> ParseHex(std::string_view text) {
         return std::nullopt;
     if (text.size() == 7)
         bits = bits << 8 | 0xff;
-    return Color::FromVector(glm::vec4(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.0f);
+    return Color::FromVector(glm::vec4(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) /
+                             255.0f);
 }
 
 std::optional<Color> FindInPalette(std::string_view name) {

@@ -41,7 +41,8 @@ glm::vec3 ToEuler(glm::quat rotation) {
     const float pitch = std::atan2(-forward.y, level);
     const float yaw = isVertical ? std::atan2(-basis[0].z, basis[0].x) : std::atan2(forward.x, forward.z);
     const float roll = isVertical ? 0 : std::atan2(basis[0].y, basis[1].y);
-    return {Repeat(glm::degrees(pitch), 360), Repeat(glm::degrees(yaw), 360), Repeat(glm::degrees(roll), 360)};
+    return {Repeat(glm::degrees(pitch), 360), Repeat(glm::degrees(yaw), 360),
+            Repeat(glm::degrees(roll), 360)};
 }
 
 glm::quat AngleAxis(float degrees, glm::vec3 axis) {

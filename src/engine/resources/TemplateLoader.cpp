@@ -28,7 +28,8 @@ bool ApplyProperty(SceneObject& object, std::string_view key, JsonView value) {
 }
 
 bool IsStructureKey(std::string_view key) {
-    return key == "template" || key == "layer" || key == "components" || key == "overrides" || key == "children";
+    return key == "template" || key == "layer" || key == "components" || key == "overrides" ||
+           key == "children";
 }
 
 // Only what is on the old layer moves, so that a part with a layer of its own keeps it.

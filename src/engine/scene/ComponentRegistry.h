@@ -50,7 +50,8 @@ private:
     // Points the references inside a value that led into the original at the clone.
     template <typename T>
     static void Remap(Ref<T>& reference, const CloneMap& clones) {
-        if (const auto clone = clones.find(dynamic_cast<const Tracked*>(reference.Get())); clone != clones.end())
+        if (const auto clone = clones.find(dynamic_cast<const Tracked*>(reference.Get()));
+            clone != clones.end())
             reference = {dynamic_cast<T*>(clone->second), clone->second->GetLifetime()};
     }
 

@@ -30,7 +30,8 @@ struct MethodCall {
 
     static constexpr auto Fields(auto field) {
         using S = MethodCall;
-        return std::tuple{field("Target", &S::Target), field("Method", &S::Method), field("Argument", &S::Argument)};
+        return std::tuple{field("Target", &S::Target), field("Method", &S::Method),
+                          field("Argument", &S::Argument)};
     }
 };
 

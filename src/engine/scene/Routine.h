@@ -74,7 +74,8 @@ public:
 
         template <typename Owner, typename... Args>
         requires std::derived_from<std::remove_cvref_t<Owner>, Tracked>
-        explicit promise_type(const Owner& owner, const Args&...) : _owner(owner.GetLifetime()), _isOwned(true) {}
+        explicit promise_type(const Owner& owner, const Args&...)
+            : _owner(owner.GetLifetime()), _isOwned(true) {}
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

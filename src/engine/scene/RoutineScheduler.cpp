@@ -102,7 +102,8 @@ void RoutineRun::Stop() {
 void RoutineRun::Await(RoutineWait wait) {
     _waitsFor = wait.For;
     _waitsSinceFrame = Time::FrameCount();
-    _wakeTime = (wait.For == Kind::RealSeconds ? Time::UnscaledNow() : Time::Now()) + wait.Duration - WakeTolerance;
+    _wakeTime =
+        (wait.For == Kind::RealSeconds ? Time::UnscaledNow() : Time::Now()) + wait.Duration - WakeTolerance;
 }
 
 void RoutineRun::Await(Routine inner) {

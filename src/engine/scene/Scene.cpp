@@ -5,7 +5,8 @@
 
 namespace {
 
-void CollectObjects(const std::vector<SceneObject*>& objects, Search search, std::vector<SceneObject*>& found) {
+void CollectObjects(const std::vector<SceneObject*>& objects, Search search,
+                    std::vector<SceneObject*>& found) {
     for (SceneObject* object : objects) {
         if (!object->IsActive() && search == Search::ActiveOnly)
             continue;
@@ -70,7 +71,8 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, Keep 
     std::unique_ptr<SceneObject> copy = SceneGraph::Clone(original);
     if (keep == Keep::World) {
         PlaceInWorld(*copy, parent, original.Position(), original.Rotation());
-        copy->SetLocalScale(DivideOrZero(original.WorldScale(), parent ? parent->WorldScale() : glm::vec3(1)));
+        copy->SetLocalScale(
+            DivideOrZero(original.WorldScale(), parent ? parent->WorldScale() : glm::vec3(1)));
     }
     return SceneGraph::Instance().Attach(std::move(copy), parent);
 }

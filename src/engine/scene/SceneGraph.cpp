@@ -175,7 +175,8 @@ void SceneGraph::Kill(std::vector<SceneObject*> objects) {
     for (const SceneObject* object : objects)
         object->CollectComponents(Search::IncludeInactive, components);
     for (Component* component : components) {
-        if (component->IsBeingDestroyed() && !std::exchange(component->_isDying, true) && component->_isCreated)
+        if (component->IsBeingDestroyed() && !std::exchange(component->_isDying, true) &&
+            component->_isCreated)
             component->Call(&Component::OnDestroy);
     }
 
@@ -226,7 +227,8 @@ void SceneGraph::KillRoots(bool includePersistent) {
     // What is destroyed may leave something behind, such as an effect; that goes in the next round.
     while (true) {
         std::vector<SceneObject*> victims = _roots;
-        std::erase_if(victims, [=](const SceneObject* root) { return root->_isPersistent && !includePersistent; });
+        std::erase_if(victims,
+                      [=](const SceneObject* root) { return root->_isPersistent && !includePersistent; });
         if (victims.empty())
             return;
         Kill(std::move(victims));

@@ -9,8 +9,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1")
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 
 # Designated initialisers leave members to their defaults on purpose, and g++ 12 sees overlaps
-# in plain std::string concatenation that are not there.
-add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
+# in plain std::string concatenation, and reads of an empty std::optional, that are not there.
+add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 
 option(BOUGHKEEP_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(BOUGHKEEP_SANITIZE)

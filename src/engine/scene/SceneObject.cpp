@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/IHierarchyListener.h"
 #include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
@@ -13,6 +14,11 @@ std::string_view TakeName(std::string_view& path) {
     const std::string_view name = path.substr(0, path.find('/'));
     path.remove_prefix(std::min(name.size() + 1, path.size()));
     return name;
+}
+
+void TellChildrenMoved(const SceneObject* parent) {
+    if (auto* listener = parent ? parent->GetComponent<IHierarchyListener>() : nullptr)
+        listener->OnChildrenMoved();
 }
 
 } // namespace
@@ -62,7 +68,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const WorldTransform before = World();
     _isPersistent = Root()._isPersistent;
     std::erase(*Siblings(), this);
-    _parent = parent;
+    TellChildrenMoved(std::exchange(_parent, parent));
     Siblings()->push_back(this);
     MarkMoved();
 
@@ -71,6 +77,9 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         SetRotation(before.Rotation);
         SetLocalScale(parent ? DivideOrZero(before.Scale, parent->WorldScale()) : before.Scale);
     }
+    if (auto* listener = GetComponent<IHierarchyListener>())
+        listener->OnParentChanged(keep);
+    TellChildrenMoved(parent);
     Refresh();
 }
 
@@ -91,6 +100,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>* siblings = Siblings();
     if (siblings && std::erase(*siblings, this))
         siblings->insert(siblings->begin() + std::clamp<int>(index, 0, siblings->size()), this);
+    TellChildrenMoved(_parent);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view path) const {

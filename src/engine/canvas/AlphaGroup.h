@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/canvas/Appearance.h"
+#include "engine/canvas/UiComponent.h"
+
+// Fades its object and all below it together. What has faded out still blocks the pointer.
+class AlphaGroup : public UiComponent, public IAppearanceModifier {
+public:
+    bool Interactable = true; // false switches off the buttons and sliders below
+    bool BlocksHits = true;   // false lets the pointer through
+    bool IgnoreParentGroups = false;
+
+    // Whether no group on or above the object forbids using its controls.
+    static bool AllowsInteraction(const SceneObject& object);
+
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = glm::clamp(alpha, 0.f, 1.f); }
+
+    void Modify(Appearance& appearance) const override;
+
+    static constexpr auto Fields(auto field) {
+        using S = AlphaGroup;
+        return std::tuple{field("Alpha", &S::_alpha), field("Interactable", &S::Interactable),
+                          field("BlocksHits", &S::BlocksHits),
+                          field("IgnoreParentGroups", &S::IgnoreParentGroups)};
+    }
+
+private:
+    float _alpha = 1;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/EnumNames.h"
+#include "engine/canvas/UiComponent.h"
+
+class Camera;
+
+// When a canvas is drawn: after all cameras, or straight after its own (and so under that one's blur).
+// Either way it covers the screen and its world positions are pixels.
+enum class CanvasMode { Overlay, Camera };
+
+constexpr auto EnumNames(CanvasMode) {
+    return NameTable<CanvasMode>({{CanvasMode::Overlay, "Overlay"}, {CanvasMode::Camera, "Camera"}});
+}
+
+// The root of a tree of rectangles. Parents are drawn before their children, and children in their order.
+class Canvas : public UiComponent {
+public:
+    CanvasMode Mode = CanvasMode::Overlay;
+    Ref<Camera> WorldCamera; // without one the canvas is an overlay
+    int SortOrder = 0;       // higher is in front
+
+    // The outermost canvas that this one lies on, or itself. One that lies on another is just a rectangle.
+    Canvas& RootCanvas();
+    // Pixels to a canvas unit.
+    float ScaleFactor() const;
+    // The camera after which it is drawn; null for an overlay.
+    const Camera* DrawingCamera() const;
+
+    static constexpr auto Fields(auto field) {
+        using S = Canvas;
+        return std::tuple{field("Mode", &S::Mode), field("Camera", &S::WorldCamera),
+                          field("SortOrder", &S::SortOrder)};
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class CanvasScaler;
+    friend class CanvasSystem;
+
+    void FitScreen();
+};
+
+// Scales the canvas on its object with the screen, so that screens are laid out for one reference size.
+class CanvasScaler : public Component {
+public:
+    glm::vec2 ReferenceResolution{1920, 1080};
+    // At 0 the canvas is always as wide as the reference, at 1 as high.
+    float MatchWidthOrHeight = 1;
+
+    float ScaleFor(glm::vec2 screenSize) const;
+
+    static constexpr auto Fields(auto field) {
+        using S = CanvasScaler;
+        return std::tuple{field("ReferenceResolution", &S::ReferenceResolution),
+                          field("MatchWidthOrHeight", &S::MatchWidthOrHeight)};
+    }
+
+protected:
+    void OnEnable() override;
+};

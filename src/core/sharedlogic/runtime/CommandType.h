@@ -18,14 +18,15 @@ struct CommandType {
                 }};
     }
 
-    // With the method that the default dispatch hands the record's members to, in the order of its table.
+    // With the method that the dispatch hands the record's members to, in the order of its table.
     template <typename Record, typename Module, typename Result, typename... Parameters>
     static CommandType Of(Result (Module::*method)(Parameters...)) {
         CommandType type = Of<Record>();
         type.Call = [method](ISharedLogicModule& module, const ISerializer& serializer, ByteView arguments) {
             const Record record = serializer.Deserialize<Record>(arguments);
             const auto call = [&](const auto&... fields) {
-                return (dynamic_cast<Module&>(module).*method)(record.*fields.Member...);
+                return (dynamic_cast<Module&>(module).*
+                        method)(AsArgument<Parameters>(record.*fields.Member)...);
             };
             if constexpr (std::is_void_v<Result>) {
                 std::apply(call, FieldsOf<Record>);
@@ -44,4 +45,15 @@ struct CommandType {
     std::string_view FullName;
     std::string (*ArgumentsInJson)(const ISerializer&, ByteView arguments);
     Method Call;
+
+private:
+    // A method that takes a plain text gets an absent one as empty.
+    template <typename Parameter, typename Member>
+    static auto AsArgument(const Member& member) {
+        if constexpr (std::same_as<std::remove_cvref_t<Parameter>, std::string> &&
+                      IsInstanceOf<Member, std::optional>)
+            return member.value_or("");
+        else
+            return member;
+    }
 };

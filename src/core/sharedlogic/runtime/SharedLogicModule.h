@@ -66,11 +66,23 @@ public:
     using SharedLogicModuleBase::SharedLogicModuleBase;
 
     Bytes SerializedState() override { return Serializer().Serialize(State); }
-    void SetSerializedState(ByteView bytes) override { State = Serializer().template Deserialize<T>(bytes); }
-    void MakeDefaultState() override { State = T(); }
+    void SetSerializedState(ByteView bytes) override {
+        State = Serializer().template Deserialize<T>(bytes);
+        CheckDefaultState();
+    }
+    void MakeDefaultState() override {
+        State = T();
+        CheckDefaultState();
+    }
     std::any RawState() const override { return CloneMessagePackObject(State); }
 
+    // For whoever has changed the state from outside: makes good what it lacks.
+    void OnStateSerialized() { CheckDefaultState(); }
+
 protected:
+    // Adds what a new or a loaded state lacks.
+    virtual void CheckDefaultState() {}
+
     T State{};
 };
 

@@ -150,20 +150,22 @@ std::any SharedLogicRuntime::ProcessAutoCommand(const S::CommandContainer& autoC
         throw std::logic_error(
             fmt::format("Module {} not found. dump={}", type.ModuleName(), ToJson(autoCommand)));
 
-    // The module may have been replaced by one that extends it.
-    const auto provider = std::ranges::find_if(_modules, [&](const auto& candidate) {
-        return std::ranges::count(candidate->Type().Keys, found->second.Type(), &ModuleType::Key::Type) > 0;
-    });
     try {
-        if (provider == _modules.end())
-            throw DeadReference();
-        return type.Call(*(*provider)->Module(), *_serializer, autoCommand.CommandData.value());
+        return type.Call(ModuleOf(found->second), *_serializer, autoCommand.CommandData.value());
     } catch (const ResponseException&) {
         ::Log::CurrentException("ISharedLogic");
         throw;
     } catch (const std::exception&) {
         std::throw_with_nested(std::runtime_error(fmt::format("The command {} failed", type.Name())));
     }
+}
+
+ISharedLogicModule& SharedLogicRuntime::ModuleOf(const ModuleType& type) const {
+    for (const auto& provider : _modules) {
+        if (std::ranges::count(provider->Type().Keys, type.Type(), &ModuleType::Key::Type) > 0)
+            return *provider->Module();
+    }
+    throw DeadReference();
 }
 
 std::string SharedLogicRuntime::GetCommandType(const std::optional<S::CommandContainer>& command) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class IFeature;
+class ISharedLogicModule;
 class ModuleProvider;
 class SharedLogicUtils;
 namespace S {
@@ -63,6 +64,8 @@ protected:
     virtual void OnSharedLogicInitialized() {}
     // Calls the module method that the command names, and returns its result.
     virtual std::any ProcessAutoCommand(const S::CommandContainer& autoCommand);
+    // The module of that class, or the one that extends it. Throws if it could not be made.
+    ISharedLogicModule& ModuleOf(const ModuleType& type) const;
 
     S::UserProfile _state;
 

@@ -1,0 +1,137 @@
+#include "Probe.h"
+#include "engine/Application.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
+
+#include <thread>
+
+using testing::ElementsAre;
+
+namespace {
+
+using FrameTest = ProbeTest;
+
+TEST_F(FrameTest, ASceneLoadAskedForInACallbackWaitsForTheNextFrameAndCreatesByPriority) {
+    Provide("Scenes/Next", R"({"children": [{"name": "a", "components": {"Probe": {}}},
+                                            {"name": "b", "components": {"EarlyProbe": {}}}]})");
+    Make("old");
+    const Ref<SceneObject> keeper = &Scene::CreateObject("keeper");
+    Scene::MakePersistent(*keeper);
+    script.Plans["old.frame"] = [](Probe&) { Scene::Load("Next"); };
+
+    EXPECT_EQ(TraceOfFrame(), "old.start old.step old.frame old.late");
+    EXPECT_EQ(TraceOfFrame(), "old.disable old.destroy b.create b.enable a.create a.enable b.start a.start "
+                              "b.step a.step b.frame a.frame b.late a.late");
+    EXPECT_TRUE(keeper);
+    EXPECT_EQ(Scene::Name(), "Next");
+}
+
+TEST_F(FrameTest, WhatIsMadeInMidFrameStartsBeforeItsNextCallback) {
+    Make("a");
+    script.Plans["a.frame"] = [](Probe&) { Make("b"); };
+    EXPECT_EQ(TraceOfFrame(), "a.start a.step a.frame b.create b.enable b.start b.frame a.late b.late");
+}
+
+TEST_F(FrameTest, DestroyStopsCallbacksAtOnceAndTakesEffectAtTheEndOfTheFrame) {
+    const Ref<Probe> parent = &Make("a");
+    const Ref<Probe> child = &Make("b", &parent->Object());
+    RunFrames();
+    script.Plans["a.step"] = [](Probe& probe) { Destroy(probe.Object()); };
+    script.Plans["b.destroy"] = [&](Probe&) { EXPECT_TRUE(parent); };
+
+    EXPECT_EQ(TraceOfFrame(), "a.step a.disable b.disable a.destroy b.destroy");
+    EXPECT_FALSE(parent || child);
+}
+
+TEST_F(FrameTest, ACallbackMayDestroyItsOwnObjectAndItsParentImmediately) {
+    Make("b", &Make("a").Object());
+    Make("c");
+    RunFrames();
+    script.Plans["b.frame"] = [](Probe& probe) { DestroyImmediately(probe.Object()); };
+    script.Plans["b.disable"] = [](Probe& probe) { DestroyImmediately(*probe.Object().Parent()); };
+
+    EXPECT_EQ(TraceOfFrame(), "a.step b.step c.step a.frame b.frame b.disable a.disable a.destroy b.destroy "
+                              "c.frame c.late");
+    EXPECT_EQ(Scene::Roots().size(), 1u);
+}
+
+TEST_F(FrameTest, AnInactiveObjectIsCreatedWhenFirstActiveAndAnUncreatedOneIsNeverDestroyed) {
+    SceneObject& root = Scene::CreateObject("root");
+    root.SetActive(false);
+    Make("a", &root);
+    Destroy(Make("never", &root).Object());
+    EXPECT_EQ(TraceOfFrame(), "");
+    EXPECT_EQ(Scene::Find<Probe>(), nullptr);
+
+    script.Plans["a.create"] = [](Probe& probe) { EXPECT_EQ(Scene::Find<Probe>(), &probe); };
+    root.SetActive(true);
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_EQ(TakeTrace(), "a.create a.enable a.disable a.enable");
+}
+
+TEST_F(FrameTest, AnExceptionEndsOnlyItsCallbackAndNamesTheObject) {
+    Make("b", &Make("a").Object());
+    RunFrames();
+    script.Plans["b.step"] = [](Probe&) { throw std::runtime_error("ouch"); };
+    EXPECT_EQ(TraceOfFrame(), "a.step b.step a.frame b.frame a.late b.late");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Probe on a/b: ouch"));
+}
+
+TEST_F(FrameTest, FixedStepsFollowScaledTimeEvenlyAndAreBounded) {
+    const struct {
+        double FrameSeconds;
+        float Scale;
+        std::vector<int> Steps;
+    } cases[] = {{0.0332, 1, {2, 2, 2}},
+                 {0.0169, 1, {1, 1, 1}},
+                 {1.0 / 60, 0.5f, {0, 1, 0, 1}},
+                 {1.0 / 30, 0, {0, 0}},
+                 {60, 1, {20}}};
+    Make("a");
+    for (const auto& [frameSeconds, scale, steps] : cases) {
+        clock->SetFrameSeconds(frameSeconds);
+        Time::SetScale(scale);
+        for (const int expected : steps) {
+            const std::string trace = TraceOfFrame();
+            EXPECT_EQ(std::ranges::count(trace, 'p'), expected) << frameSeconds << ": " << trace;
+        }
+    }
+}
+
+TEST_F(FrameTest, QuittingDestroysThePersistentLastAndTheSameSeedStartsTheSameGame) {
+    const float firstDraw = Random::Value();
+    Scene::MakePersistent(Make("a").Object());
+    Make("b");
+    script.Plans["b.destroy"] = [](Probe&) { Make("c"); };
+    std::thread([queue = Application::MainThread()] { queue->Post([] { Application::Quit(3); }); }).join();
+    RunFrames();
+    EXPECT_EQ(Application::ExitCode(), 3);
+
+    TakeTrace();
+    StartEngine();
+    EXPECT_EQ(TakeTrace(), "b.disable b.destroy c.create c.enable c.disable c.destroy a.disable a.destroy");
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_EQ(Random::Value(), firstDraw);
+}
+
+TEST_F(FrameTest, AChildKeepsItsPlaceInTheWorldAndFollowsItsParent) {
+    SceneObject& parent = Scene::CreateObject("parent");
+    parent.SetLocalPose({1, 0, 0}, FromEuler({0, 90, 0}), glm::vec3(2));
+    SceneObject& child = Scene::CreateObject("child");
+    child.SetPosition({5, 0, 0});
+    child.SetParent(&parent);
+    EXPECT_LT(glm::distance(child.LocalPosition(), {0, 0, 2}), 1e-5f);
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+
+    const uint32_t stamp = child.TransformStamp();
+    parent.SetRotation(NoRotation);
+    EXPECT_NE(child.TransformStamp(), stamp);
+    EXPECT_LT(glm::distance(child.Position(), {1, 0, 4}), 1e-5f);
+
+    for (const glm::vec3 angles : {glm::vec3(50, 20, 300), glm::vec3(330, 200, 10), glm::vec3(90, 45, 0)})
+        EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -14,6 +15,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+constexpr int CommandCount = 4000;
 
 template <class Module>
 Bytes BytesOf(Playthrough& game) {
@@ -127,7 +130,6 @@ private:
 };
 
 TEST(Replay, TheSameCommandsGiveTheSameStateHoweverTheyAreRun) {
-    constexpr int commandCount = 4000;
     const auto definitions = SampleDefinitions();
     const UserProfile profile = NewProfile(Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e"));
 
@@ -135,7 +137,7 @@ TEST(Replay, TheSameCommandsGiveTheSameStateHoweverTheyAreRun) {
     Playthrough restarted(definitions, profile);
     RandomPlayer first(straight);
     RandomPlayer second(restarted);
-    for (int i = 0; i < commandCount; ++i) {
+    for (int i = 0; i < CommandCount; ++i) {
         first.Act();
         second.Act();
         restarted.Restart();
@@ -150,19 +152,58 @@ TEST(Replay, TheSameCommandsGiveTheSameStateHoweverTheyAreRun) {
     EXPECT_EQ(replayed.Logic().SerializedState(), straight.Logic().SerializedState());
     EXPECT_EQ(replayed.Logic().GetStateControlHash(), straight.Logic().GetStateControlHash());
 
-    // The run proves little unless it reached every command and every event.
+    EXPECT_EQ(restarted.TakeEvents(), straight.TakeEvents());
+
+    // The run proves little unless it reached every command.
     std::set<int32_t> commandIds;
     for (const Command& command : straight.CommandLog())
         commandIds.insert(
             Serializer::Deserialize<CommandContainer>(*command.SerializedCommandData).CommandId);
     EXPECT_EQ(commandIds.size(), 41u);
+}
 
-    const std::vector<std::string> events = straight.TakeEvents();
-    EXPECT_EQ(restarted.TakeEvents(), events);
-    std::set<std::string> eventNames;
-    for (const std::string& event : events)
-        eventNames.insert(event.substr(0, event.find(' ', event.starts_with("building ") ? 9 : 0)));
-    EXPECT_EQ(eventNames.size(), 27u);
+TEST(Replay, QueuedEventsArriveGroupedInTheOrderThatTheGameReliesOn) {
+    Playthrough played;
+    RandomPlayer player(played);
+    for (int i = 0; i < CommandCount; ++i)
+        player.Act();
+
+    Playthrough replayed;
+    replayed.Logic().ApplyCommands(played.CommandLog());
+    EXPECT_THAT(replayed.TakeEvents(), IsEmpty());
+    replayed.Logic().OnExecuteScheduled().Raise();
+
+    std::vector<std::string> names;
+    for (const std::string& event : replayed.TakeEvents())
+        names.push_back(event.substr(0, event.find(' ', std::string_view("building ").size())));
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    EXPECT_THAT(names, testing::ElementsAreArray({"OnBreakObject",
+                                                  "OnRenewObject",
+                                                  "OnLocationInitialized",
+                                                  "OnBuildingBuilt",
+                                                  "OnBuildingChanged",
+                                                  "OnResourcesInvest",
+                                                  "building onLevelUp",
+                                                  "building onLevelChanged",
+                                                  "building onExpirienceChanged",
+                                                  "onSlotChanged",
+                                                  "onSlotClear",
+                                                  "onItemBroke",
+                                                  "onItemAdded",
+                                                  "onSlotsStack",
+                                                  "onSlotsSplit",
+                                                  "onSlotMove",
+                                                  "onSlotsSwap",
+                                                  "onItemTransferedExternal",
+                                                  "onStorageDrop",
+                                                  "OnLevelChanged",
+                                                  "onLevelChanged",
+                                                  "onLevelUp",
+                                                  "onExpirienceChanged",
+                                                  "onAttributePointsChanged",
+                                                  "onAttributeChanged",
+                                                  "OnTraderProductsGenerated",
+                                                  "OnTradeOperationFinished"}));
 }
 
 TEST(Replay, ANewProfileHasTheBytesThatTheServerExpects) {

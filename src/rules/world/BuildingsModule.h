@@ -95,6 +95,7 @@ public:
 
 private:
     friend class SharedLogicCore;
+    friend class WorldModule;
 
     // Commands.
     void InvestAllAvailableResources(const std::string& storageId, const std::string& buildingGuid);
@@ -102,6 +103,9 @@ private:
     void BuildBuilding(const std::string& buildingGuid);
     void ChangeBuildingDef(const std::string& guid, const std::optional<std::string>& newDefId);
     void ConsumeExpririence(const std::string& buildingGuid, int32_t increment);
+
+    // Unlike trees, buildings do not change while the player is away.
+    void InitializeLocation(const std::string& /*locationId*/) {}
 
     void Invest(BuildingState& building, const ResourceInvestData& resource, const std::string& storageId);
     void SetLevel(BuildingState& building, int32_t level);

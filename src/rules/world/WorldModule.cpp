@@ -61,6 +61,7 @@ void WorldModule::InitializeLocation(const std::optional<LocationState>& locatio
         EnsureList(State.Locations).push_back(*location);
     }
     _breakableObjectsModule->InitializeLocation(id);
+    _buildingsModule->InitializeLocation(id);
     OnLocationInitialized.Schedule(id);
 }
 

@@ -31,6 +31,7 @@ public:
 
     void MakeDefaultState() override;
 
+    // Modules are made as they are first asked for, so this order is also that of their events.
     static constexpr auto Dependencies(auto field) {
         using S = WorldModule;
         return std::tuple{field("_breakableObjectsModule", &S::_breakableObjectsModule),

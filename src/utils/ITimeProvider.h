@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/Ticks.h"
+
+// A UTC clock that may have been set by the backend.
+class ITimeProvider {
+public:
+    virtual bool IsSynced() const = 0;
+    virtual DateTime Now() const = 0;
+
+protected:
+    ~ITimeProvider() = default;
+};

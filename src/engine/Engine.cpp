@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "engine/Application.h"
+#include "engine/canvas/CanvasComponents.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/scene/Clock.h"
@@ -42,6 +44,8 @@ void Engine::AddSystems() {
     // Tweens, then animators.
 
     // The renderer, and the canvas on top of it.
+    _systems.push_back(std::make_unique<CanvasSystem>());
+    RegisterCanvasComponents(registry);
 
     // Sound, and last of all the wait for the next frame.
 

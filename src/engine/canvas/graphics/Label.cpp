@@ -7,9 +7,13 @@ namespace {
 
 constexpr float SmallestShare = 0.4f;
 
-// Ems added to the strokes. The fallback fonts are lighter than the main one.
-constexpr float BoldWeight = 0.016f;
-constexpr float FallbackWeight = 0.01f;
+// Ems added round the strokes. The fallback fonts are lighter than the main one, but their dense letters
+// would clog if bold added as much.
+float WeightOf(const Glyph& glyph, bool isBold) {
+    if (glyph.IsFallback)
+        return isBold ? 0.018f : 0.008f;
+    return isBold ? 0.024f : 0;
+}
 
 } // namespace
 
@@ -74,8 +78,7 @@ void Label::Draw(CanvasPainter& painter) {
         for (const PlacedGlyph& glyph : text.Glyphs) {
             Color color = ink ? *ink : glyph.Character.Tint.value_or(fill);
             color.a *= ink || glyph.Character.Tint ? fill.a : 1;
-            const float weight = (isBold || glyph.Character.Bold ? BoldWeight : 0) +
-                                 (glyph.Shape->IsFallback ? FallbackWeight : 0);
+            const float weight = WeightOf(*glyph.Shape, isBold || glyph.Character.Bold);
             painter.AddGlyph(*glyph.Shape, corner + glyph.Pen - glm::vec2(0, drop * text.Size), text.Size,
                              weight + grow, color);
         }

@@ -7,7 +7,7 @@ namespace {
 
 // Puts capitals in the middle of their line.
 constexpr float BaselineDepth = 0.98f;
-constexpr float BoldSpacing = 0.03f;
+constexpr float BoldSpacing = 0.02f;
 // A box that was sized for a text must hold it in spite of rounding.
 constexpr float Tolerance = 0.01f;
 constexpr int ShrinkSteps = 8;

@@ -1,0 +1,53 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/render/Screen.h"
+
+Canvas& Canvas::RootCanvas() {
+    const SceneObject* parent = Object().Parent();
+    Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    return outer ? outer->RootCanvas() : *this;
+}
+
+float Canvas::ScaleFactor() const {
+    const auto* scaler = Object().GetComponent<CanvasScaler>();
+    return scaler && scaler->IsEnabled() ? scaler->ScaleFor(Screen::Size()) : 1;
+}
+
+void Canvas::OnEnable() {
+    CanvasSystem::Add(*this);
+    FitScreen();
+}
+
+void Canvas::OnDisable() {
+    CanvasSystem::Remove(*this);
+}
+
+void Canvas::FitScreen() {
+    if (&RootCanvas() != this)
+        return;
+    const glm::vec2 screen = Screen::Size();
+    const float scale = ScaleFactor();
+    UiRect& rect = Rect();
+    if (rect.SizeDelta() == screen / scale && Object().LocalScale().x == scale)
+        return;
+    Object().SetLocalScale(glm::vec3(scale));
+    rect.SetAnchoredPosition(screen * rect.Pivot());
+    rect.SetAnchors({});
+    rect.SetSizeDelta(screen / scale);
+}
+
+const Camera* Canvas::DrawingCamera() const {
+    const Camera* camera = Mode == CanvasMode::Camera ? WorldCamera.Get() : nullptr;
+    return camera;
+}
+
+float CanvasScaler::ScaleFor(glm::vec2 screenSize) const {
+    const glm::vec2 ratio = screenSize / ReferenceResolution;
+    return std::pow(ratio.x, 1 - MatchWidthOrHeight) * std::pow(ratio.y, MatchWidthOrHeight);
+}
+
+void CanvasScaler::OnEnable() {
+    if (auto* canvas = Object().GetComponent<Canvas>())
+        canvas->FitScreen();
+}

@@ -1,0 +1,72 @@
+#include "engine/canvas/CanvasSystem.h"
+
+#include "base/Global.h"
+#include "engine/canvas/graphics/Graphic.h"
+
+#include <algorithm>
+
+namespace {
+
+Global<std::vector<Canvas*>> canvases;
+Global<std::vector<Ref<UiRect>>> layoutQueue;
+
+void Visit(const SceneObject& object, Appearance appearance, const CanvasSystem::GraphicVisitor& visit) {
+    for (const Component* component : object.Components()) {
+        const auto* modifier = dynamic_cast<const IAppearanceModifier*>(component);
+        if (modifier && component->IsEnabled())
+            modifier->Modify(appearance);
+    }
+    for (Component* component : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->IsActiveAndEnabled())
+            visit(*graphic, appearance);
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActive())
+            Visit(*child, appearance, visit);
+    }
+}
+
+} // namespace
+
+std::vector<const Canvas*> CanvasSystem::BackToFront() {
+    std::vector<const Canvas*> roots;
+    for (Canvas* canvas : *canvases) {
+        if (&canvas->RootCanvas() == canvas)
+            roots.push_back(canvas);
+    }
+    std::ranges::stable_sort(roots, {}, [](const Canvas* canvas) {
+        const Camera* camera = canvas->DrawingCamera();
+        return std::tuple(camera == nullptr, canvas->SortOrder);
+    });
+    return roots;
+}
+
+void CanvasSystem::VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit) {
+    Visit(canvas.Object(), {}, visit);
+}
+
+void CanvasSystem::DispatchInput() {
+    LayOut();
+}
+
+void CanvasSystem::LayOut() {
+    for (Canvas* canvas : *canvases)
+        canvas->FitScreen();
+    for (const Ref<UiRect>& rect : std::exchange(*layoutQueue, {})) {
+        // One that is inactive asks again when it is enabled.
+        if (rect && std::exchange(rect->_awaitsLayout, false) && rect->Object().IsActiveInHierarchy())
+            rect->LayOutNow();
+    }
+}
+
+void CanvasSystem::Add(Canvas& canvas) {
+    canvases->push_back(&canvas);
+}
+
+void CanvasSystem::Remove(Canvas& canvas) {
+    std::erase(*canvases, &canvas);
+}
+
+void CanvasSystem::QueueLayout(UiRect& rect) {
+    layoutQueue->emplace_back(&rect);
+}

@@ -1,0 +1,121 @@
+#include "CanvasFixture.h"
+
+#include "base/Json.h"
+#include "engine/canvas/graphics/Label.h"
+
+namespace {
+
+using Rectangles = CanvasFixture;
+using Layouts = CanvasFixture;
+
+TEST_F(Rectangles, PresetsPlaceThemInTheirParent) {
+    const std::pair<const char*, Box> cases[] = {
+        {R"({})", {{0, 0}, {1920, 1080}}},
+        {R"({"Size": [200, 100]})", {{860, 490}, {1060, 590}}},
+        {R"({"Margin": [1, 2, 3, 4]})", {{1, 4}, {1917, 1078}}},
+        {R"({"Anchor": "TopRight", "Margin": 20, "Size": [200, 100]})", {{1700, 960}, {1900, 1060}}},
+        {R"({"Anchor": "BottomLeft", "Pivot": 0.5, "Pos": [300, 200], "Size": 100})",
+         {{250, 150}, {350, 250}}},
+        {R"({"Anchor": "FillTop", "Margin": [10, 0], "Size": [0, 80]})", {{10, 1000}, {1910, 1080}}},
+        {R"({"Anchor": [0.5, 0, 1, 0.5], "Size": -20})", {{970, 10}, {1910, 530}}},
+    };
+    for (const auto& [rect, area] : cases) {
+        const SceneObject& screen = Show(fmt::format(R"({{"rect": {}}})", rect));
+        EXPECT_EQ(screen.Children()[0]->GetComponent<UiRect>()->ScreenArea(), area) << rect;
+    }
+}
+
+TEST_F(Rectangles, FollowTheWindowMatchedByHeightEvenWhileHidden) {
+    Show(R"({"name": "Corner", "active": false, "rect": {"Anchor": "TopRight", "Size": [200, 100]}})");
+    Screen::SetSize({720, 540});
+    RunFrames();
+    Node("Corner").SetActive(true);
+
+    EXPECT_EQ(canvas->GetComponent<UiRect>()->Size(), glm::vec2(1440, 1080));
+    EXPECT_THAT(AreaOf("Corner"), Spans(620, 490, 720, 540));
+}
+
+TEST_F(Rectangles, MovingTheObjectMovesTheAnchoredPosition) {
+    Show(R"({"name": "Marker", "rect": {"Anchor": "BottomLeft", "Size": 100}})");
+    Node("Marker").SetPosition({300, 200, 0});
+    EXPECT_EQ(Get<UiRect>("Marker").AnchoredPosition(), glm::vec2(300, 200));
+
+    Screen::SetSize({2400, 1080});
+    RunFrames();
+    EXPECT_THAT(AreaOf("Marker"), Spans(300, 200, 400, 300));
+}
+
+TEST_F(Rectangles, ANewParentKeepsEitherThePlaceOnScreenOrTheAnchoring) {
+    Show(R"({"name": "Tray", "rect": {"Size": 400}},
+            {"name": "A", "rect": {"Anchor": "BottomLeft", "Pos": 10, "Size": 50}},
+            {"name": "B", "rect": {"Anchor": "BottomLeft", "Pos": 10, "Size": 50}})");
+    Node("A").SetParent(&Node("Tray"), Keep::World);
+    Node("B").SetParent(&Node("Tray"), Keep::Local);
+    RunFrames();
+
+    EXPECT_THAT(AreaOf("A"), Spans(10, 10, 60, 60));
+    EXPECT_THAT(AreaOf("B"), Spans(770, 350, 820, 400));
+}
+
+TEST_F(Rectangles, MistakesInATemplateAreLoadErrors) {
+    for (const char* node : {R"({"rect": "Middle"})", R"({"rect": {"Margin": [1, 2, 3]}})",
+                             R"({"label": {"Style": "Fancy"}})", R"({"image": {"Colour": "Gold"}})"})
+        EXPECT_THROW(Spawn(node), JsonError) << node;
+}
+
+TEST_F(Layouts, ARowSharesSpareRoomAndFollowsItsChildren) {
+    Show(R"({"name": "Row", "rect": {"Anchor": "BottomLeft", "Size": [500, 100]},
+             "components": {"Row": {"Padding": 10, "Spacing": 20, "Align": "BottomLeft"}}, "children": [
+        {"name": "A", "rect": {"Size": [100, 40]}},
+        {"name": "B", "rect": {"Size": [0, 60], "Grow": 1}},
+        {"name": "C", "rect": {"Size": [50, 40]}},
+        {"name": "Badge", "rect": {"Anchor": "TopRight", "Size": 10, "IgnoreLayout": true}}]})");
+    EXPECT_THAT(AreaOf("B"), Spans(130, 10, 420, 70));
+    EXPECT_THAT(AreaOf("C"), Spans(440, 10, 490, 50));
+    EXPECT_THAT(AreaOf("Badge"), Spans(490, 90, 500, 100));
+
+    Node("A").SetActive(false);
+    RunFrames();
+    EXPECT_THAT(AreaOf("B"), Spans(10, 10, 420, 70));
+
+    Node("C").SetSiblingIndex(0);
+    RunFrames();
+    EXPECT_THAT(AreaOf("B"), Spans(80, 10, 490, 70));
+
+    Node("C").SetParent(canvas);
+    RunFrames();
+    EXPECT_THAT(AreaOf("B"), Spans(10, 10, 490, 70));
+    EXPECT_THAT(AreaOf("C"), Spans(10, 10, 60, 50));
+}
+
+TEST_F(Layouts, AFittedColumnGrowsWithTextThatWrapsInsideARow) {
+    Show(R"({"name": "Panel", "rect": {"Anchor": "TopLeft", "Size": [400, 0]},
+             "components": {"Column": {"Padding": 20, "Spacing": 10}, "SizeFitter": {"Height": true}}, "children": [
+        {"components": {"Row": {}}, "children": [
+            {"rect": {"Size": [60, 20]}}, {"name": "Text", "label": {"Text": "Oak", "Size": 40}}]},
+        {"name": "Foot", "rect": {"Size": [0, 30]}}]})");
+    EXPECT_THAT(AreaOf("Panel"), Spans(0, 950, 400, 1080));
+
+    Get<Label>("Text").SetText("Oak and ash and thorn");
+    Get<UiRect>("Text").LayOutNow();
+    EXPECT_THAT(AreaOf("Text"), Spans(80, 960, 380, 1060));
+    EXPECT_THAT(AreaOf("Foot"), Spans(20, 920, 380, 950));
+    EXPECT_EQ(Get<Label>("Text").Placed().Size, 40);
+}
+
+TEST_F(Layouts, AGridTakesAsManyColumnsAsFitAndClosesGaps) {
+    Show(R"({"name": "Grid", "rect": {"Anchor": "TopLeft", "Size": [320, 0]},
+             "components": {"Grid": {"Cell": 100, "Spacing": 10}, "SizeFitter": {"Height": true}},
+             "children": [{"name": "First", "rect": {}}, {"rect": {}}, {"rect": {}}]})");
+    Instantiate(Node("First"), &Node("Grid")).SetName("Copy");
+    RunFrames();
+    EXPECT_THAT(AreaOf("Copy"), Spans(0, 870, 100, 970));
+    EXPECT_THAT(AreaOf("Grid"), Spans(0, 870, 320, 1080));
+
+    Destroy(Node("First"));
+    RunFrames();
+    EXPECT_THAT(AreaOf("Copy"), Spans(220, 980, 320, 1080));
+    EXPECT_THAT(AreaOf("Grid"), Spans(0, 980, 320, 1080));
+}
+
+} // namespace

@@ -6,7 +6,7 @@
 class ITimeProvider {
 public:
     virtual bool IsSynced() const = 0;
-    virtual DateTime Now() const = 0;
+    virtual DateTime Now() = 0;
 
 protected:
     ~ITimeProvider() = default;

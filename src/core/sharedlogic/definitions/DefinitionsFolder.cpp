@@ -1,7 +1,6 @@
 #include "core/sharedlogic/definitions/DefinitionsFolder.h"
 
 #include "base/Files.h"
-#include "core/sharedlogic/definitions/Definitions.h"
 #include "core/sharedlogic/definitions/DefsParser.h"
 #include "core/sharedlogic/definitions/LocalizationDef.h"
 
@@ -15,12 +14,17 @@ std::optional<std::string> ReadPage(const std::filesystem::path& folder, std::st
 
 } // namespace
 
-void DefinitionsFolder::Load(const std::filesystem::path& folder, IGameDefinitions& definitions) {
+DefinitionPages DefinitionsFolder::ReadPages(const std::filesystem::path& folder,
+                                             const IGameDefinitions& definitions) {
     DefinitionPages pages;
     for (const std::string_view name : definitions.PageNames())
         if (std::optional<std::string> text = ReadPage(folder, name))
             pages.emplace(name, std::move(*text));
-    definitions.ReplacePages(pages);
+    return pages;
+}
+
+void DefinitionsFolder::Load(const std::filesystem::path& folder, IGameDefinitions& definitions) {
+    definitions.ReplacePages(ReadPages(folder, definitions));
 }
 
 void DefinitionsFolder::Load(const std::filesystem::path& folder, LocalizationDefContainer& texts) {

@@ -1,6 +1,22 @@
 #include "rules/world/EntityStateFormatter.h"
 
+#include "base/JsonFields.h"
+
 namespace {
+
+constexpr std::string_view TypeMember = "$type";
+// In the order of AnyEntityState.
+constexpr std::array<std::string_view, 3> TypeNames{"", "BreakableObjectState", "BuildingState"};
+
+template <class Entity>
+Entity ReadTagged(JsonView json) {
+    Entity entity;
+    for (const auto& [name, member] : json.Members()) {
+        if (name != TypeMember && !ReadJsonField(name, member, entity))
+            member.Fail("unknown field");
+    }
+    return entity;
+}
 
 template <class Entity>
 void ReadBody(MessagePackReader& reader, AnyEntityState& entity) {
@@ -39,4 +55,33 @@ void EntityStateFormatter::Deserialize(MessagePackReader& reader, AnyEntityState
         ReadBody<BuildingState>(reader, entity);
     else
         reader.Skip();
+}
+
+void WriteJson(JsonWriter& writer, const AnyEntityState& entity) {
+    const auto write = [&]<class Entity>(const Entity& body) {
+        if constexpr (std::same_as<Entity, std::monostate>) {
+            writer.Null();
+        } else {
+            writer.BeginObject();
+            writer.Key(TypeMember);
+            writer.String(TypeNames[entity.index()]);
+            ForEachField<Entity>([&](const auto& field) {
+                writer.Key(field.Name);
+                WriteJson(writer, body.*field.Member);
+            });
+            writer.EndObject();
+        }
+    };
+    std::visit(write, entity);
+}
+
+void ReadJson(JsonView json, AnyEntityState& entity) {
+    if (json.IsNull())
+        entity = {};
+    else if (json[TypeMember].AsString() == TypeNames[1])
+        entity = ReadTagged<BreakableObjectState>(json);
+    else if (json[TypeMember].AsString() == TypeNames[2])
+        entity = ReadTagged<BuildingState>(json);
+    else
+        json[TypeMember].Fail("not a kind of entity");
 }

@@ -5,6 +5,9 @@
 
 #include <variant>
 
+class JsonView;
+class JsonWriter;
+
 // An entity of either kind, or none. The position of a kind in this list is its key in saved bytes.
 using AnyEntityState = std::variant<std::monostate, BreakableObjectState, BuildingState>;
 
@@ -16,3 +19,7 @@ struct Formatter<AnyEntityState> {
 };
 
 using EntityStateFormatter = Formatter<AnyEntityState>;
+
+// In text mode a "$type" member tells the kind. It can name nothing but these two records.
+void WriteJson(JsonWriter& writer, const AnyEntityState& entity);
+void ReadJson(JsonView json, AnyEntityState& entity);

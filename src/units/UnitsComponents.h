@@ -1,0 +1,11 @@
+#pragma once
+
+class ComponentRegistry;
+
+// Adds the components and animator behaviours of this folder, by calling the functions below.
+void RegisterUnitsComponents(ComponentRegistry& registry);
+
+void RegisterUnitCoreComponents(ComponentRegistry& registry);
+void RegisterDamageComponents(ComponentRegistry& registry);
+void RegisterUnitModelComponents(ComponentRegistry& registry);
+void RegisterUnitEffectsComponents(ComponentRegistry& registry);

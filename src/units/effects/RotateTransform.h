@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <glm/glm.hpp>
+
+// Spins its object.
+class RotateTransform final : public Component {
+public:
+    // Degrees a second, added to the local Euler angles.
+    glm::vec3 Speed{0};
+
+    static constexpr auto Fields(auto field) { return std::tuple{field("Speed", &RotateTransform::Speed)}; }
+
+private:
+    void OnFrame() override;
+};

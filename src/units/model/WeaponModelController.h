@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+class ParticleSystem;
+class TrailRenderer;
+
+// The root of a weapon's model, as shown in a unit's hand.
+class WeaponModelController final : public Component {
+public:
+    // Switches the trails and the particles.
+    bool EffectsEnabled() const { return _effectsEnabled; }
+    void SetEffectsEnabled(bool enabled);
+
+    // Whether these two sounds replace those of the unit's model.
+    bool overrideAttackSound = false;
+    std::string attackMissSound;
+    std::string attackHitSound;
+
+    static constexpr auto Fields(auto field) {
+        using S = WeaponModelController;
+        return std::tuple{field("Trails", &S::_trails), field("Particles", &S::_particles),
+                          field("OverrideAttackSound", &S::overrideAttackSound),
+                          field("AttackMissSound", &S::attackMissSound),
+                          field("AttackHitSound", &S::attackHitSound)};
+    }
+
+private:
+    std::vector<Ref<TrailRenderer>> _trails;
+    std::vector<Ref<ParticleSystem>> _particles;
+    bool _effectsEnabled = false;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "base/EnumNames.h"
+#include "core/sharedlogic/definitions/DefTable.h"
+#include "core/sharedlogic/definitions/TraitDefs.h"
+#include "units/skills/Trait.h"
+#include "units/unit/Unit.h"
+
+#include <span>
+#include <utility>
+
+// One ability of a unit, on an object of its own below it. Qel::Unit::AddSkill makes it from a row
+// of the skill tables, and the unit updates it for as long as it lives.
+class Skill : public Component, public ITrait {
+public:
+    enum class TargetTags { Dead = 1, Alive = 2, Enemy = 4, Ally = 8 };
+    // Whether a skill deals the damage of the caster's attack, its own, or both.
+    enum class DamageOrigins { UnitWeapon, Pure, Added };
+    enum class ActivationFeedbacks {
+        UnidentifiedError = -1,
+        Success,
+        NeedWeapon,
+        NotEnoughSupply,
+        IsOnCooldown
+    };
+    enum class UsageFeedbacks { UnidentifiedError = -1, Success, WrongTarget, WrongFacing, TooFar, TooClose };
+
+    // A skill that deals damage.
+    class IDamageCast {
+    public:
+        virtual ~IDamageCast() = default;
+
+        virtual float DamageValue() const = 0;
+        virtual Damage::Types DamageType() const = 0;
+        virtual DamageOrigins DamageOrigin() const = 0;
+    };
+
+    struct Class : Trait::Class {
+        Skill& (*AddTo)(SceneObject& object);
+    };
+
+    // Degrees by which a caster may look past its target.
+    static constexpr float FacingThreshold = 20;
+
+    // The skill classes of the game.
+    static std::span<const Class> Classes();
+    // Runs once at start-up, before any unit exists. Throws when two rows name one class.
+    static void InitizalizeMeta(const DefTable<SkillMetaDef>& rows,
+                                std::span<const Class> classes = Classes());
+    static const Trait::Metas& ClassesMetas();
+
+    // An attack that is null adds nothing.
+    static std::pair<float, Damage::Types> GetDamageValues(const IDamageCast& skill,
+                                                           const Qel::Unit::Attack* attack);
+    static Damage CreateDamage(const IDamageCast& skill, Qel::Unit& caster, const Qel::Unit::Attack* attack);
+
+    // Between the two units' centres, with a little to spare.
+    static float GetCastRange(const Qel::Unit& caster, const Skill& skill, const Qel::Unit& target);
+    // The place on the caster's side of the target from which the skill just reaches it.
+    static glm::vec3 GetCastMaxPosition(const Qel::Unit& caster, const Skill& skill, const Qel::Unit& target);
+    static ActivationFeedbacks CheckActivationPossible(const Qel::Unit& caster, const Skill& skill);
+    // With the heading to turn to for WrongFacing, and the gap between the bodies for TooFar.
+    static std::pair<UsageFeedbacks, float> CheckUsePossible(const Qel::Unit& caster, const Skill& skill,
+                                                             const Qel::Unit& target);
+    // A union of TargetTags.
+    static int GetTargetingMask(const SkillDef& def);
+
+    virtual void Initialize(Qel::Unit& caster, const SkillDef& def);
+
+    const SkillDef& CommonDef() const { return *_def; }
+    const std::string& Id() const { return _def->Id; }
+    Qel::Unit& Caster() const { return *_caster; }
+    virtual float Range() const { return _def->Range; }
+    std::string ToString() const;
+
+    // From 0 when the cooldown starts to 1 when it is over; always 1 for a skill that has none.
+    float CooldownProgress() const;
+
+    virtual void OnUpdate(float /*deltaTime*/) {}
+    virtual void OnFixedUpdate(float /*fixedDeltaTime*/) {}
+    virtual void Interrupt() {}
+
+    // Seconds left; above 0 while on cooldown.
+    float cooldownTimer = 0;
+    // The counter on the skill's button.
+    int charges = 0;
+
+protected:
+    // Runs when an initialised skill is destroyed.
+    virtual void DeInitialize() {}
+
+    // The steps of a cast. The first pays the cost, which is never refunded.
+    virtual void BeginScenario();
+    virtual void CastStarted() {}
+    virtual void Cast() {}
+    virtual void CastEnded() {}
+    virtual void FinishScenario() {}
+
+private:
+    void OnDestroy() override;
+
+    Ref<Qel::Unit> _caster;
+    const SkillDef* _def = nullptr;
+};
+
+constexpr auto EnumNames(Skill::DamageOrigins) {
+    using enum Skill::DamageOrigins;
+    return NameTable<Skill::DamageOrigins>({{UnitWeapon, "UnitWeapon"}, {Pure, "Pure"}, {Added, "Added"}});
+}

@@ -2,8 +2,14 @@
 
 #include "base/Log.h"
 #include "engine/Application.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/scene/Clock.h"
@@ -40,8 +46,14 @@ void Engine::AddSystems() {
     // The platform, and input.
 
     // Physics and navigation.
+    _systems.push_back(std::make_unique<PhysicsSystem>());
+    RegisterPhysicsComponents(registry);
+    _systems.push_back(std::make_unique<NavigationSystem>());
+    RegisterNavigationComponents(registry);
 
     // Tweens, then animators.
+    _systems.push_back(std::make_unique<AnimationSystem>());
+    RegisterAnimationComponents(registry);
 
     // The renderer, and the canvas on top of it.
     _systems.push_back(std::make_unique<CanvasSystem>());

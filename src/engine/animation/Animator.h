@@ -1,0 +1,90 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "engine/animation/AnimatorParameter.h"
+#include "engine/animation/StateBehaviour.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct AnimatorGraph;
+struct ClipEvent;
+class ClipSet;
+class JsonView;
+class Rig;
+class StateMachine;
+
+// In a template, both are resource paths.
+void ReadJson(JsonView json, std::shared_ptr<const AnimatorGraph>& graph);
+void ReadJson(JsonView json, std::shared_ptr<const ClipSet>& clips);
+
+// Moves the named parts below its object as a graph of states directs, and runs the behaviours of
+// those states. It takes at most one transition a frame, after the frame's routines. When it is enabled
+// again it goes back to the graph's first state, keeping its parameters.
+class Animator : public Component {
+public:
+    Animator();
+    ~Animator() override;
+
+    // These throw when the graph has no such parameter of that type.
+    void SetBool(AnimatorParameter name, bool value);
+    void SetInteger(AnimatorParameter name, int value);
+    void SetFloat(AnimatorParameter name, float value);
+    bool GetBool(AnimatorParameter name);
+    int GetInteger(AnimatorParameter name);
+    float GetFloat(AnimatorParameter name);
+    // Stays set until a transition uses it.
+    void SetTrigger(AnimatorParameter name);
+    void ResetTrigger(AnimatorParameter name);
+
+    // Multiplies scaled time, for every state and cross-fade.
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
+    // From the start of a cross-fade this is the state that it leads to.
+    AnimatorStateInfo CurrentState();
+
+    static constexpr auto Fields(auto field) {
+        using S = Animator;
+        return std::tuple{field("Graph", &S::_graph), field("Clips", &S::_clips),
+                          field("Replace", &S::_replacements), field("MoveScale", &S::_moveScale),
+                          field("Speed", &S::_speed)};
+    }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class AnimationSystem;
+    using Callback = void (StateBehaviour::*)(Animator&, const AnimatorStateInfo&);
+
+    // Made on first use, since parameters may be set while the object is still inactive.
+    StateMachine& Machine();
+    void Assemble();
+
+    void Update(float seconds);
+    void SwitchTo(size_t state, float fade);
+    void CallBehaviours(Callback callback);
+    bool IsInPlay() const { return IsActiveAndEnabled() && !IsBeingDestroyed(); }
+
+    std::shared_ptr<const AnimatorGraph> _graph;
+    // A clip that the graph names and this set lacks is one second of the rest pose.
+    std::shared_ptr<const ClipSet> _clips;
+    // For a clip that the graph names, the clip of the set to play in its place.
+    OrderedMap<std::string, std::string> _replacements;
+    // Multiplies the distances that clips move parts, for a model larger or smaller than they expect.
+    float _moveScale = 1;
+    float _speed = 1;
+
+    std::unique_ptr<StateMachine> _machine;
+    std::unique_ptr<Rig> _rig;
+    // By state.
+    std::vector<std::vector<std::unique_ptr<StateBehaviour>>> _behaviours;
+    std::vector<const ClipEvent*> _dueEvents;
+    bool _isInState = false;
+    bool _mustRestart = false;
+};

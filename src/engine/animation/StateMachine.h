@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/animation/ClipSet.h"
+
+#include <span>
+#include <vector>
+
+// One animator's walk through a graph: its parameters, its current state and the pose that follows
+// from them. It knows no scene and calls nobody. The graph and the clips must outlive it.
+class StateMachine {
+public:
+    // `clips` holds a clip for each of the graph's clip names.
+    StateMachine(const AnimatorGraph& graph, std::vector<const AnimationClip*> clips, size_t partCount);
+
+    // Throws when the graph has no such parameter of that type.
+    double& Value(AnimatorParameter name, AnimatorGraph::ParameterType type);
+
+    // The first transition that is open now, using up the triggers it asks for; null when none is.
+    const AnimatorGraph::Transition* TakeTransition();
+    void Enter(size_t state, float fade);
+
+    // Lets time pass, and appends the events that the current state's leading clip goes by.
+    void Advance(float seconds, std::vector<const ClipEvent*>& events);
+
+    size_t StateIndex() const { return _state; }
+    AnimatorStateInfo StateInfo() const;
+
+    // Works out the pose of each part at this moment.
+    std::span<const PartPose> EvaluatePose();
+
+private:
+    // The two clips of the current state that the blend parameter lies between.
+    struct Blend {
+        const AnimationClip& First;
+        const AnimationClip& Second;
+        float Share;
+
+        float Length() const { return First.Length() + (Second.Length() - First.Length()) * Share; }
+    };
+
+    const AnimatorGraph::State& State() const { return _graph.States[_state]; }
+    Blend CurrentBlend() const;
+    const AnimatorGraph::Transition* FirstOpen(std::span<const AnimatorGraph::Transition> transitions) const;
+    bool Holds(const AnimatorGraph::Condition& condition) const;
+
+    const AnimatorGraph& _graph;
+    std::vector<const AnimationClip*> _clips;
+    std::vector<double> _values;
+
+    size_t _state = 0;
+    float _time = 0;
+
+    // A cross-fade starts from the last pose shown, so one that interrupts another never jumps.
+    float _fadeLength = 0;
+    float _fadeLeft = 0;
+    std::vector<PartPose> _fadingPose;
+
+    std::vector<PartPose> _pose;
+    std::vector<PartPose> _secondPose;
+};

@@ -7,6 +7,7 @@ namespace {
 
 struct ApplicationState {
     std::optional<int> ExitCode;
+    std::string QuitReason;
     bool IsPaused = false;
     bool IsFocused = true;
     std::shared_ptr<MainThreadQueue> Queue = std::make_shared<MainThreadQueue>();
@@ -38,6 +39,16 @@ void MainThreadQueue::RunPosted() {
 void Application::Quit(int exitCode) {
     if (!state->ExitCode)
         state->ExitCode = exitCode;
+}
+
+void Application::QuitWithError(std::string reason) {
+    Log::Error(reason);
+    state->QuitReason = std::move(reason);
+    Quit(1);
+}
+
+const std::string& Application::QuitReason() {
+    return state->QuitReason;
 }
 
 bool Application::IsQuitting() {

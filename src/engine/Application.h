@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 // Hands work from any thread to the main one, which does it at the beginning of the next frame.
@@ -22,6 +23,9 @@ namespace Application {
 
 // The frame is finished first. The code of the first call counts.
 void Quit(int exitCode = 0);
+// Logs why the game cannot go on and quits with code 1. The program also shows the reason in a box.
+void QuitWithError(std::string reason);
+const std::string& QuitReason();
 bool IsQuitting();
 int ExitCode();
 

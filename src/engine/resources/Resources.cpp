@@ -73,6 +73,10 @@ void Resources::SetFolders(std::vector<fs::path> folders) {
     library->Folders = std::move(folders);
 }
 
+const std::vector<fs::path>& Resources::Folders() {
+    return library->Folders;
+}
+
 fs::path Resources::DefaultFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path() / "content";
 }

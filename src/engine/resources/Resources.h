@@ -13,6 +13,7 @@ namespace Resources {
 
 // Where resources are looked for; the first folder that has the file counts.
 void SetFolders(std::vector<std::filesystem::path> folders);
+const std::vector<std::filesystem::path>& Folders();
 // The folder "content" beside the running program.
 std::filesystem::path DefaultFolder();
 

@@ -1,0 +1,62 @@
+#include "startup/InitializationParameters.h"
+
+#include "app/resources/ResourceLoaderService.h"
+#include "app/services/QualityService.h"
+#include "app/services/ServiceTasks.h"
+#include "app/services/SignalBus.h"
+#include "startup/SceneManagerService.h"
+#include "startup/tasks/BackendInitializationTask.h"
+#include "startup/tasks/BaseTasks.h"
+#include "startup/tasks/DataInitializationTask.h"
+#include "startup/tasks/SceneTasks.h"
+#include "startup/tasks/TaskInitUserProfile.h"
+
+namespace {
+
+constexpr float StartSceneSeconds = 2;
+
+template <typename... Tasks>
+TaskList ListOf() {
+    return {std::make_shared<Tasks>()...};
+}
+
+} // namespace
+
+// clang-format off
+TaskList InitializationParameters::BaseTasks() {
+    return ListOf<
+        ContainerInitializationTask,
+        BaseServiceInitializationTask<SignalBus>,
+        BaseServiceInitializationTask<IResourceLoaderService, ResourceLoaderService>,
+        AudioInitializationTask,
+        DataInitializationTask,
+        BackendInitializationTask,
+        TaskInitUserProfile,
+        EventProviderRegisterTask,
+        RegisterAndLoadServiceTask<SceneManagerService>,
+        DebugToolsSpawnTask,
+        RegisterAndLoadServiceTask<QualityService>
+    >();
+}
+
+TaskList InitializationParameters::InitializationLoadTasks() {
+    return {std::make_shared<WaitSomeTimeTask>(StartSceneSeconds)};
+}
+
+TaskList InitializationParameters::InitializationUnloadTasks() {
+    return {};
+}
+
+// The tasks before the wait run while the old scene still stands, so their services hear the hero spawn.
+TaskList InitializationParameters::GameLoadTasks() {
+    return ListOf<
+        WaitForSceneStartTask
+    >();
+}
+
+TaskList InitializationParameters::GameUnloadTasks() {
+    return ListOf<
+        AudioResetTask
+    >();
+}
+// clang-format on

@@ -1,0 +1,27 @@
+#include "support/game/GameTest.h"
+
+#include "startup/Launch.h"
+#include "startup/SceneManagerService.h"
+
+void GameTest::RegisterComponents(ComponentRegistry& registry) {
+    ::Launch::RegisterComponents(registry);
+}
+
+void GameTest::BootCamp(std::string_view configJson) {
+    Launch(SceneType::CampLocation, configJson);
+    RunFrames(3);
+}
+
+void GameTest::Restart() {
+    StartEngine();
+    BootCamp();
+}
+
+void GameTest::ReloadCamp() {
+    Resolve<SceneManagerService>()->LoadScene(SceneType::CampLocation, true);
+    RunFrames(3);
+}
+
+void GameTest::Launch(SceneType firstScene, std::string_view configJson) {
+    ::Launch::Begin(configJson.empty() ? "" : dataFolder.Write("config.json", configJson), firstScene);
+}

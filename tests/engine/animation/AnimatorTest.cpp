@@ -1,0 +1,272 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/KeyTrack.h"
+#include "engine/animation/StateBehaviours.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "support/engine/EngineTest.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Notes what the behaviours and clip events of its object's animator report.
+class Diary : public Component {
+public:
+    void Note(std::string entry) {
+        _entries.push_back(entry);
+        if (AfterNote)
+            AfterNote(entry);
+    }
+    void Step() { Note("step"); }
+    void Stamp() { Note("stamp"); }
+    std::vector<std::string> Take() { return std::exchange(_entries, {}); }
+
+    static constexpr auto Methods(auto method) {
+        return std::tuple{method("Step", &Diary::Step), method("Stamp", &Diary::Stamp)};
+    }
+
+    std::function<void(const std::string&)> AfterNote;
+
+private:
+    std::vector<std::string> _entries;
+};
+
+// Reports entering and leaving, and once a visit that the clip has ended.
+struct Reporter : StateBehaviour {
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override {
+        HasEnded = false;
+        animator.Object().GetComponent<Diary>()->Note("enter " + Tag);
+    }
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& state) override {
+        if (state.NormalizedTime >= 1 && !std::exchange(HasEnded, true))
+            animator.Object().GetComponent<Diary>()->Note("end " + Tag);
+    }
+    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override {
+        animator.Object().GetComponent<Diary>()->Note("exit " + Tag);
+    }
+
+    static constexpr auto Fields(auto field) { return std::tuple{field("Tag", &Reporter::Tag)}; }
+
+    std::string Tag;
+    bool HasEnded = false;
+};
+
+// Takes the place of the game's other behaviours in the unit graph.
+struct Bystander : StateBehaviour {};
+
+class AnimatorTest : public EngineTest {
+protected:
+    void RegisterComponents(ComponentRegistry& registry) override {
+        registry.Add<Diary>("Diary");
+        StateBehaviours::Register<Reporter>("UnitAnimStateBehaviour");
+        for (const char* name :
+             {"UnitActionAnimBehaviour", "UnitAnimVariableStateBehaviour", "UnitHitAnimationBehaviour"}) {
+            StateBehaviours::Register(name, [](JsonView) -> StateBehaviourFactory {
+                return [] { return std::make_unique<Bystander>(); };
+            });
+        }
+    }
+
+    // A unit on the shipped graph, standing, with nothing in its diary.
+    void MakeUnit(std::string_view moreFields = "") {
+        Provide("Clips", R"({
+            "Stand": {"Length": 9, "Loop": true},
+            "Walk": {"Length": 1, "Loop": true, "Parts": {"Arm": {"Move": [[0, 0, 2, 0]]}},
+                     "Events": [[0.5, "Stamp"], [0, "Step"]]},
+            "Run": {"Length": 0.5, "Loop": true, "Parts": {"Arm": {"Move": [[0, 0, 4, 0]]}}},
+            "Swing1": {"Length": 0.2, "Events": [[0.4, "Step"], [1, "Stamp"]]},
+            "Swing3": {"Length": 0.3},
+            "Shot": {"Length": 0.7},
+            "Hit": {"Length": 0.2},
+            "Die": {"Parts": {"Arm": {"Turn": [[0, 0], [1, 90, 0, 0]], "Scale": [[0, 1], [1, 0.5]]},
+                              "Tail": {"Turn": [[0, 5]]}}}})");
+        SceneObject& unit = Spawn(fmt::format(R"({{
+            "components": {{"Diary": {{}}, "Animator": {{"Graph": "Animation/UnitGraph", "Clips": "Clips"{}}}}},
+            "children": [{{"children": [{{"name": "Arm", "position": [1, 1, 0], "rotation": [0, 90, 0],
+                                          "scale": 2}}]}}]}})",
+                                              moreFields));
+        animator = unit.GetComponent<Animator>();
+        diary = unit.GetComponent<Diary>();
+        arm = unit.FindDescendant("Arm");
+        RunFrames();
+        EXPECT_THAT(diary->Take(), ElementsAre("enter Stand"));
+    }
+
+    void Request(int state, int action = 0) {
+        animator->SetBool("CanExitAction", false);
+        animator->SetInteger("StateIndex", state);
+        animator->SetInteger("ActionIndex", action);
+        animator->SetTrigger("SwitchState");
+    }
+
+    static constexpr int Act = 2, Die = 3, Hit = 4;
+
+    Ref<Animator> animator;
+    Ref<Diary> diary;
+    Ref<SceneObject> arm;
+};
+
+TEST_F(AnimatorTest, AnActionsCallbacksComeOnceAndInOrderHoweverLongTheFrames) {
+    for (const double frame : {1.0 / 60, 0.25}) {
+        clock->SetFrameSeconds(frame);
+        MakeUnit();
+        Request(Act);
+        RunSeconds(1);
+        EXPECT_THAT(diary->Take(), ElementsAre("exit Stand", "enter Act", "step", "stamp", "end Act"));
+
+        animator->SetBool("CanExitAction", true);
+        RunFrames();
+        EXPECT_THAT(diary->Take(), ElementsAre("exit Act", "enter Stand"));
+    }
+}
+
+TEST_F(AnimatorTest, AHitReentersItselfAndEndsWithItsClipButDeathIsFinal) {
+    MakeUnit();
+    Request(Hit);
+    RunSeconds(0.15);
+    Request(Hit);
+    RunSeconds(0.15);
+    EXPECT_THAT(diary->Take(), ElementsAre("exit Stand", "enter Hit", "exit Hit", "enter Hit"));
+    RunSeconds(0.1);
+    EXPECT_THAT(diary->Take(), ElementsAre("end Hit", "exit Hit", "enter Stand"));
+
+    Request(Die);
+    RunFrames();
+    Request(Act);
+    animator->SetBool("IsMoving", true);
+    RunFrames(5);
+    EXPECT_THAT(diary->Take(), ElementsAre("exit Stand", "enter Die"));
+}
+
+TEST_F(AnimatorTest, EachActionAndVariationPlaysItsOwnClipOrTheModelsReplacement) {
+    MakeUnit(R"(, "Replace": {"Swing2": "Shot"})");
+    const char* const names[] = {"ActMelee", "ActRange", "ActSpecial", "ActSpell", "ActChannel", "ActWork"};
+    for (int action = 5; action >= 0; --action) {
+        Request(Act, action);
+        RunFrames();
+        EXPECT_EQ(animator->CurrentState().Name, names[action]);
+    }
+    for (const auto& [variation, length] : {std::pair{0.0f, 0.2f}, {0.5f, 0.7f}, {1.0f, 0.3f}}) {
+        animator->SetFloat("VariationBlend", variation);
+        EXPECT_FLOAT_EQ(animator->CurrentState().Length, length);
+    }
+}
+
+TEST_F(AnimatorTest, ALoopRunsPastOneAtBothSpeedsAndRepeatsItsEvents) {
+    MakeUnit();
+    animator->SetBool("IsMoving", true);
+    animator->SetFloat("MoveSpeedMultiplier", 3);
+    animator->SetSpeed(2);
+    clock->SetFrameSeconds(0.2);
+
+    RunFrames(2);
+    EXPECT_NEAR(animator->CurrentState().NormalizedTime, 2.4f, 1e-4f);
+    EXPECT_THAT(diary->Take(), ElementsAre("exit Stand", "enter Move", "step", "stamp", "step", "end Move",
+                                           "stamp", "step"));
+}
+
+TEST_F(AnimatorTest, PosesAreOffsetsFromTheRestPoseThatBlendAndFade) {
+    MakeUnit(R"(, "MoveScale": 0.5)");
+    animator->SetBool("IsMoving", true);
+    animator->SetFloat("MoveBlend", 0.5f);
+    clock->SetFrameSeconds(0.06);
+    RunFrames();
+    EXPECT_NEAR(arm->LocalPosition().y, 1.75f, 1e-3f) << "half way through the fade";
+    RunFrames(3);
+    EXPECT_NEAR(arm->LocalPosition().y, 2.5f, 1e-3f);
+
+    Request(Die);
+    RunSeconds(3);
+    EXPECT_EQ(arm->LocalPosition(), glm::vec3(1, 1, 0));
+    EXPECT_NEAR(arm->LocalScale().x, 1, 1e-4f) << "the last pose is held";
+    EXPECT_NEAR(arm->Right().y, 1, 1e-4f) << "a turn is about the parent's axes";
+}
+
+TEST_F(AnimatorTest, EnabledAgainItLeavesItsStateAndStartsOver) {
+    MakeUnit();
+    Request(Hit);
+    RunFrames();
+    diary->Take();
+
+    animator->Object().SetActive(false);
+    RunSeconds(1);
+    EXPECT_THAT(diary->Take(), IsEmpty());
+    animator->Object().SetActive(true);
+    RunFrames();
+    EXPECT_THAT(diary->Take(), ElementsAre("exit Hit", "enter Stand"));
+}
+
+TEST_F(AnimatorTest, AnyCallbackMayDestroyTheAnimatorAndThoseAfterIt) {
+    for (const std::string fatal : {"exit Stand", "enter Act", "step", "end Act"}) {
+        MakeUnit();
+        SceneObject& later = Instantiate(animator->Object());
+        std::string last;
+        diary->AfterNote = [&, &own = animator->Object()](const std::string& entry) {
+            last = entry;
+            if (entry == fatal) {
+                DestroyImmediately(later);
+                DestroyImmediately(own);
+            }
+        };
+        Request(Act);
+        RunSeconds(0.5);
+        EXPECT_EQ(last, fatal);
+        EXPECT_FALSE(animator);
+    }
+}
+
+TEST_F(AnimatorTest, FloatConditionsAreBounds) {
+    Provide("Graph", R"({"Parameters": {"Heat": 0.0}, "States": {
+        "Cold": {"Clips": ["A"], "Transitions": [{"To": "Warm", "When": {"Heat": {"Above": 1, "Below": 2}}}]},
+        "Warm": {"Clips": ["A"]}}})");
+    animator = Spawn(R"({"components": {"Animator": {"Graph": "Graph"}}})").GetComponent<Animator>();
+    for (const auto& [heat, state] : {std::pair{1.0f, "Cold"}, {2.0f, "Cold"}, {1.5f, "Warm"}}) {
+        animator->SetFloat("Heat", heat);
+        RunFrames();
+        EXPECT_EQ(animator->CurrentState().Name, state);
+    }
+    EXPECT_THROW(animator->SetBool("Heat", true), std::invalid_argument);
+    EXPECT_THROW(animator->SetFloat("Haet", 1), std::invalid_argument);
+}
+
+TEST_F(AnimatorTest, MistakesInGraphsAndClipsAreLoadErrors) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Graph", R"({"States": {"A": {"Clips": ["A"], "Transitions": [{"To": "B"}]}}})", "unknown state B"},
+        {"Graph", R"({"States": {"A": {"Clips": ["A"], "Blend": "Mood"}}})", "unknown parameter Mood"},
+        {"Graph", R"({"States": {"A": {"Clips": ["A", "B"]}}})", "blend parameter"},
+        {"Graph", R"({"States": {"A": {"Clips": ["A"], "Behaviours": {"Ghost": {}}}}})", "Ghost"},
+        {"Clips", R"({"A": {"Parts": {"Arm": {"Turn": [[0.5, 0], [0.5, 9]]}}}})", "must rise"},
+        {"Clips", R"({"A": {"Length": 0}})", "longer than 0"},
+    };
+    int number = 0;
+    for (const auto& [field, json, complaint] : cases) {
+        const std::string path = fmt::format("Faulty{}", ++number);
+        Provide(path, json);
+        const std::string object =
+            fmt::format(R"({{"components": {{"Animator": {{"{}": "{}"}}}}}})", field, path);
+        EXPECT_THAT([&] { Spawn(object); }, testing::ThrowsMessage<JsonError>(HasSubstr(complaint)));
+    }
+}
+
+TEST(KeyTrack, IsSmoothNeverOvershootsAndWrapsRoundInALoop) {
+    const auto read = [](const char* json) { return FromJson<KeyTrack>(JsonDocument(json, "track").Root()); };
+
+    const KeyTrack strike = read("[[0.1, 0], [0.4, 5], [0.5, 100], [0.8, 100], [1, 0]]");
+    for (float time = 0; time < 0.5f; time += 0.01f)
+        EXPECT_LE(strike.ValueAt(time, false).x, strike.ValueAt(time + 0.01f, false).x + 1e-4f);
+    EXPECT_FLOAT_EQ(strike.ValueAt(0.05f, false).x, 0);
+    EXPECT_FLOAT_EQ(strike.ValueAt(0.65f, false).x, 100);
+    EXPECT_GT(strike.ValueAt(0.82f, false).x, 95) << "it eases out of a hold";
+
+    const KeyTrack stride = read("[[0.25, 30], [0.75, -30]]");
+    EXPECT_NEAR(stride.ValueAt(0, true).x, 0, 1e-4f);
+    EXPECT_NEAR(stride.ValueAt(0.9f, true).x, -stride.ValueAt(0.1f, true).x, 1e-3f);
+
+    EXPECT_NEAR(read("[[0, 0], [1, 360]]").ValueAt(0.1f, true).x, 36, 1e-3f) << "a spin keeps its pace";
+}
+
+} // namespace

@@ -25,17 +25,21 @@ using testing::ElementsAre;
 namespace RandomUtils = DunmarLib::RandomUtils;
 
 static_assert(IntExtensions::Cube(2000) == -589934592);
-static_assert(BitMask::ContainsLayer(0b1010, 2) && !BitMask::ContainsLayer(LayerMask{0b1010}, 2) && BitMask::ContainsLayer(LayerMask{0b1010}, 35));
+static_assert(BitMask::ContainsLayer(0b1010, 2) && !BitMask::ContainsLayer(LayerMask{0b1010}, 2) &&
+              BitMask::ContainsLayer(LayerMask{0b1010}, 35));
 
 TEST(MathUtils, HeadingsAndRelativeAnglesTurnOppositeWays) {
     using namespace MathUtils;
-    const std::pair<glm::vec3, float> headings[] = {{{1, 9, 0}, 90}, {{-1, 0, 0}, -90}, {{0, 0, 1}, 0}, {{0, 0, -1}, -180}, {{0, 5, 0}, 0}};
+    const std::pair<glm::vec3, float> headings[] = {
+        {{1, 9, 0}, 90}, {{-1, 0, 0}, -90}, {{0, 0, 1}, 0}, {{0, 0, -1}, -180}, {{0, 5, 0}, 0}};
     for (const auto& [direction, heading] : headings)
         EXPECT_NEAR(AbsoluteSignedAngleXZ(direction), heading, 1e-3);
     EXPECT_NEAR(AbsoluteSignedAngleXZ(AngleToVector2(130)), 130, 1e-3);
     EXPECT_NEAR(RelativeSignedAngleXZ({1, 0, 1}, {1, 0, 2}, {2, 0, 1}), -90, 1e-3);
 
-    const std::array<float, 3> turns[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {180, 0, 180}, {-90, 90, 180}, {0, 360, 0}, {360, 0, 0}, {-10, 350, 0}, {360, 10, 10}};
+    const std::array<float, 3> turns[] = {{350, 10, 20}, {10, 350, -20}, {0, 180, 180},
+                                          {180, 0, 180}, {-90, 90, 180}, {0, 360, 0},
+                                          {360, 0, 0},   {-10, 350, 0},  {360, 10, 10}};
     for (const auto& [from, to, turn] : turns) {
         EXPECT_EQ(ShortestRotationAngle(from, to), turn) << from << " to " << to;
         EXPECT_EQ(ShortestRotationDirection(from, to), glm::sign(turn));
@@ -60,7 +64,9 @@ TEST(MathUtils, PlacesPointsOnCirclesCurvesAndLines) {
 }
 
 TEST(RandomUtils, EveryDrawPicksSomethingThatHasWeight) {
-    const std::tuple<std::vector<float>, float, int> cases[] = {{{1, 1}, 0.99f, 0}, {{1, 1}, 1, 1}, {{1, 1}, 2, 1}, {{1, 1, 0}, 2, 1}, {{0, 2}, 0, 1}, {{2, -1, 1}, 1.5f, 2}, {{0, 0}, 0, -1}, {{}, 0, -1}};
+    const std::tuple<std::vector<float>, float, int> cases[] = {
+        {{1, 1}, 0.99f, 0}, {{1, 1}, 1, 1},        {{1, 1}, 2, 1},  {{1, 1, 0}, 2, 1},
+        {{0, 2}, 0, 1},     {{2, -1, 1}, 1.5f, 2}, {{0, 0}, 0, -1}, {{}, 0, -1}};
     for (const auto& [weights, draw, index] : cases)
         EXPECT_EQ(RandomUtils::IndexOfDraw(weights, draw), index) << testing::PrintToString(weights) << draw;
 
@@ -123,13 +129,22 @@ TEST(Texts, ShowDurationsAndRussianPlurals) {
     EXPECT_EQ(FormatTime::FormatAuto(day - TimeSpan(1), "{0}:{1}:{2}", "{0}d {1}h"), "23:59:59");
     EXPECT_EQ(DateTimeUtils::TotalSeconds(DateTime::UnixEpoch().AddSeconds(-0.5)), 0);
 
-    for (const auto& [number, form] : {std::pair{1, "one"}, {21, "one"}, {1002, "few"}, {0, "many"}, {11, "many"}, {114, "many"}, {-1, "many"}})
+    for (const auto& [number, form] : {std::pair{1, "one"},
+                                       {21, "one"},
+                                       {1002, "few"},
+                                       {0, "many"},
+                                       {11, "many"},
+                                       {114, "many"},
+                                       {-1, "many"}})
         EXPECT_EQ(Declension::GetDeclension(number, "one", "few", "many"), form) << number;
 }
 
 TEST(CultureInfoHelper, FindsTheLanguageOrFallsBack) {
     using enum SystemLanguage;
-    const std::pair<const char*, SystemLanguage> cases[] = {{"ru_RU", Russian}, {"pt-BR", Portuguese}, {"en_US", English}, {"zh_CN", Chinese}, {"zh_TW", Chinese}, {"ja_JP.UTF-8", Japanese}, {"hi_IN", Unknown}, {"???", Unknown}, {"", Unknown}};
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"ru_RU", Russian}, {"pt-BR", Portuguese}, {"en_US", English},
+        {"zh_CN", Chinese}, {"zh_TW", Chinese},    {"ja_JP.UTF-8", Japanese},
+        {"hi_IN", Unknown}, {"???", Unknown},      {"", Unknown}};
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(CultureInfoHelper::LocaleToSystemLanguage(locale, Unknown), language) << locale;
 
@@ -164,7 +179,8 @@ TEST(RingBuffer, ActsAsAListAcrossItsSeam) {
         for (const char item : buffer)
             buffer.Add(item);
     };
-    EXPECT_THAT(addWhileReading, testing::ThrowsMessage<std::logic_error>(testing::StrEq("Collection changed")));
+    EXPECT_THAT(addWhileReading,
+                testing::ThrowsMessage<std::logic_error>(testing::StrEq("Collection changed")));
 }
 
 TEST(Collections, TurnShuffleAndCompare) {

@@ -40,10 +40,12 @@ protected:
 
     // For what happens on another thread, in real time.
     bool AwaitNotes(size_t count) {
-        return RunUntil([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return notes.size() >= count;
-        }, 300);
+        return RunUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return notes.size() >= count;
+            },
+            300);
     }
 
     std::vector<std::string> notes;
@@ -56,7 +58,8 @@ TEST_F(SceneUtils, TheEventsProviderPassesOnItsCallbacksInOrder) {
     provider.OnUpdate.Subscribe(this, Note("frame"));
     provider.OnDeactivatedEvent.Subscribe(this, Note("off"));
     provider.OnDestructionEvent.Subscribe(this, Note("gone"));
-    provider.OnApplicationFocused.Subscribe(this, [this](bool focused) { notes.push_back(focused ? "focus" : "blur"); });
+    provider.OnApplicationFocused.Subscribe(
+        this, [this](bool focused) { notes.push_back(focused ? "focus" : "blur"); });
     RunFrames();
     Application::SetFocused(false);
     DestroyImmediately(provider.Object());
@@ -135,7 +138,9 @@ TEST_F(SceneUtils, ATasksEndComesBackToTheMainThread) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("SynchronizationContext not found."));
 
     MainThreadTaskExtensions::CaptureContext();
-    MainThreadTaskExtensions::Callback(task, [this, main = std::this_thread::get_id()] { notes.push_back(std::this_thread::get_id() == main ? "main" : "worker"); });
+    MainThreadTaskExtensions::Callback(task, [this, main = std::this_thread::get_id()] {
+        notes.push_back(std::this_thread::get_id() == main ? "main" : "worker");
+    });
     MainThreadTaskExtensions::Callback(bad.get_future(), Note("failed task"));
     Log::onMessage.Subscribe(this, Note("logged"));
     bad.set_exception(std::make_exception_ptr(std::runtime_error("broken")));
@@ -148,7 +153,8 @@ TEST_F(SceneUtils, ATasksEndComesBackToTheMainThread) {
 
 TEST_F(SceneUtils, AHostProbeReportsOnceAndRemovesItself) {
     for (const std::string host : {"127.0.0.1", ""})
-        DnsResolverTest::TestHost(host, [this, host](bool resolved) { notes.push_back(host + (resolved ? " yes" : "no")); });
+        DnsResolverTest::TestHost(
+            host, [this, host](bool resolved) { notes.push_back(host + (resolved ? " yes" : "no")); });
     ASSERT_TRUE(AwaitNotes(2));
     RunFrames(2);
     EXPECT_THAT(notes, testing::UnorderedElementsAre("127.0.0.1 yes", "no"));
@@ -177,7 +183,9 @@ TEST_F(SceneUtils, OnlyTheTopOfASingleObjectStackIsActive) {
     struct Lens : SingleObject<Lens> {};
     const auto stack = std::make_shared<SingleObjectStack<Lens>>();
     ContainerHolder::Container().RegisterInstance<SingleObjectStack<Lens>>(stack);
-    stack->OnObjectSwitched.Subscribe(this, [this](Component& lens, bool active) { notes.push_back((active ? "+" : "-") + lens.Object().Name()); });
+    stack->OnObjectSwitched.Subscribe(this, [this](Component& lens, bool active) {
+        notes.push_back((active ? "+" : "-") + lens.Object().Name());
+    });
     Lens& a = Make<Lens>("a");
     Lens& b = Make<Lens>("b");
     Lens& c = Make<Lens>("c");

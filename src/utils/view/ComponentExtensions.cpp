@@ -31,5 +31,6 @@ void ComponentExtensions::Mimic(Component& self, const Component& other) {
 void ExtensionMethods::CopyFromRect(UiRect& self, const UiRect& source) {
     self.Object().SetParent(source.Object().Parent(), Keep::Local);
     CopyShape(self, source);
-    self.Object().SetLocalPosition({glm::vec2(self.Object().LocalPosition()), source.Object().LocalPosition().z});
+    self.Object().SetLocalPosition(
+        {glm::vec2(self.Object().LocalPosition()), source.Object().LocalPosition().z});
 }

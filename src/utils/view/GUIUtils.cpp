@@ -32,8 +32,11 @@ std::optional<glm::vec2> KeyPointsMasksToAnchors(uint8_t keyPoints) {
 }
 
 uint8_t OverlapRect(glm::vec2 size, glm::vec2 center, const Box& targetRect) {
-    const auto ifOutside = [&](uint8_t flag, float x, float y) { return targetRect.Contains(center + glm::vec2(x, y)) ? 0 : flag; };
-    return ifOutside(Top, 0, size.y) | ifOutside(Bottom, 0, -size.y) | ifOutside(Left, size.x, 0) | ifOutside(Right, -size.x, 0);
+    const auto ifOutside = [&](uint8_t flag, float x, float y) {
+        return targetRect.Contains(center + glm::vec2(x, y)) ? 0 : flag;
+    };
+    return ifOutside(Top, 0, size.y) | ifOutside(Bottom, 0, -size.y) | ifOutside(Left, size.x, 0) |
+           ifOutside(Right, -size.x, 0);
 }
 
 Box RectToScreenSpace(const UiRect& rect) {
@@ -52,7 +55,9 @@ Box FittingScreenRect(std::span<const UiRect* const> rects) {
 
 void Fit(UiRect& rect, const Box& screenRect) {
     const SceneObject* parent = rect.Object().Parent();
-    const auto toParent = [parent](glm::vec2 point) { return parent ? glm::vec2(parent->InverseTransformPoint({point, 0})) : point; };
+    const auto toParent = [parent](glm::vec2 point) {
+        return parent ? glm::vec2(parent->InverseTransformPoint({point, 0})) : point;
+    };
     const Box local{toParent(screenRect.Min), toParent(screenRect.Max)};
     rect.SetAnchors(Anchors::At({0.5f, 0.5f}));
     rect.Object().SetLocalPosition({local.Center(), 0});
@@ -63,17 +68,20 @@ void Fit(UiRect& sumRect, std::span<const UiRect* const> rects) {
     Fit(sumRect, FittingScreenRect(rects));
 }
 
-glm::vec2 CalculateAdjustedOffset(glm::vec2 screenPosition, glm::vec2 defaultOffset, glm::vec2 borders, bool rightHand) {
+glm::vec2 CalculateAdjustedOffset(glm::vec2 screenPosition, glm::vec2 defaultOffset, glm::vec2 borders,
+                                  bool rightHand) {
     const float x = OffsetNearBorder(screenPosition.x, borders.x, defaultOffset.x);
     return {rightHand ? -x : x, OffsetNearBorder(screenPosition.y, borders.y, defaultOffset.y)};
 }
 
-glm::vec2 AdjustPositionInScreen(glm::vec2 screenPosition, glm::vec2 defaultOffset, glm::vec2 screenResolution, bool rightHand) {
+glm::vec2 AdjustPositionInScreen(glm::vec2 screenPosition, glm::vec2 defaultOffset,
+                                 glm::vec2 screenResolution, bool rightHand) {
     const glm::vec2 borders(rightHand ? 0 : screenResolution.x, screenResolution.y);
     return screenPosition + CalculateAdjustedOffset(screenPosition, defaultOffset, borders, rightHand);
 }
 
-glm::vec2 AdjustPositionInRect(glm::vec2 screenPosition, glm::vec2 defaultOffset, const UiRect& rect, bool rightHand) {
+glm::vec2 AdjustPositionInRect(glm::vec2 screenPosition, glm::vec2 defaultOffset, const UiRect& rect,
+                               bool rightHand) {
     if (!rect.ContainsScreenPoint(screenPosition))
         return screenPosition;
     const Box area = RectToScreenSpace(rect);

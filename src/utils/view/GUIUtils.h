@@ -43,22 +43,30 @@ void Fit(UiRect& sumRect, std::span<const UiRect* const> rects);
 
 // An offset that keeps something clear of the finger, and shrinks as the finger nears a border.
 // For the right hand it points left.
-glm::vec2 CalculateAdjustedOffset(glm::vec2 screenPosition, glm::vec2 defaultOffset, glm::vec2 borders, bool rightHand);
-glm::vec2 AdjustPositionInScreen(glm::vec2 screenPosition, glm::vec2 defaultOffset, glm::vec2 screenResolution, bool rightHand);
+glm::vec2 CalculateAdjustedOffset(glm::vec2 screenPosition, glm::vec2 defaultOffset, glm::vec2 borders,
+                                  bool rightHand);
+glm::vec2 AdjustPositionInScreen(glm::vec2 screenPosition, glm::vec2 defaultOffset,
+                                 glm::vec2 screenResolution, bool rightHand);
 // A position outside the rectangle stays as it is.
-glm::vec2 AdjustPositionInRect(glm::vec2 screenPosition, glm::vec2 defaultOffset, const UiRect& rect, bool rightHand);
+glm::vec2 AdjustPositionInRect(glm::vec2 screenPosition, glm::vec2 defaultOffset, const UiRect& rect,
+                               bool rightHand);
 
 // In all that follow, `picture` is a rectangle that shows what the camera sees.
 
 // From the picture's lower left corner, in its own units.
 glm::vec2 WorldToRectPosition(const Camera& camera, const UiRect& picture, glm::vec3 worldPosition);
 glm::vec2 WorldToScreenPosition(const Camera& camera, const UiRect& picture, glm::vec3 worldPosition);
-Box WorldToScreenRect(const Camera& camera, const UiRect& picture, glm::vec3 worldPositionA, glm::vec3 worldPositionB);
+Box WorldToScreenRect(const Camera& camera, const UiRect& picture, glm::vec3 worldPositionA,
+                      glm::vec3 worldPositionB);
 
 // The first collider under the pointer, or else the end of the line. The picture's pivot must be
 // its centre, and the last two forms take its size delta for its size.
-glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera, LayerMask raycastMask, glm::vec3& rayOrigin, glm::vec3& rayEnd, float linecastLength);
-glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera, LayerMask raycastMask, float linecastLength);
-glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera, float linecastLength);
+glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera,
+                              LayerMask raycastMask, glm::vec3& rayOrigin, glm::vec3& rayEnd,
+                              float linecastLength);
+glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera,
+                              LayerMask raycastMask, float linecastLength);
+glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera,
+                              float linecastLength);
 
 } // namespace GUIUtils

@@ -6,7 +6,8 @@
 namespace {
 
 const Touch* FirstTouch() {
-    return Device::Type() == DeviceType::Handheld && !Input::Touches().empty() ? &Input::Touches().front() : nullptr;
+    return Device::Type() == DeviceType::Handheld && !Input::Touches().empty() ? &Input::Touches().front()
+                                                                               : nullptr;
 }
 
 } // namespace

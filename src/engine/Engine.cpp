@@ -4,12 +4,18 @@
 #include "engine/Application.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/FrameCap.h"
+#include "engine/platform/PlatformComponents.h"
+#include "engine/platform/PlatformSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/scene/Clock.h"
@@ -19,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/TweenSystem.h"
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     if (!_options.Clock)
@@ -44,6 +51,9 @@ void Engine::AddSystems() {
     ComponentRegistry registry;
 
     // The platform, and input.
+    _systems.push_back(std::make_unique<PlatformSystem>(_options.Platform));
+    RegisterPlatformComponents(registry);
+    _systems.push_back(std::make_unique<InputSystem>());
 
     // Physics and navigation.
     _systems.push_back(std::make_unique<PhysicsSystem>());
@@ -52,6 +62,7 @@ void Engine::AddSystems() {
     RegisterNavigationComponents(registry);
 
     // Tweens, then animators.
+    _systems.push_back(std::make_unique<TweenSystem>());
     _systems.push_back(std::make_unique<AnimationSystem>());
     RegisterAnimationComponents(registry);
 
@@ -60,6 +71,10 @@ void Engine::AddSystems() {
     RegisterCanvasComponents(registry);
 
     // Sound, and last of all the wait for the next frame.
+    _systems.push_back(std::make_unique<AudioSystem>(_options.Speakers));
+    RegisterAudioComponents(registry);
+    if (dynamic_cast<RealClock*>(_options.Clock.get()))
+        _systems.push_back(std::make_unique<FrameCap>());
 
     if (_options.RegisterComponents)
         _options.RegisterComponents(registry);

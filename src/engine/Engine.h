@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineSystem.h"
+#include "engine/platform/PlatformOptions.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 class ComponentRegistry;
 class IClock;
+class SoundDevice;
 
 // All that the engine takes from the outside world. The defaults run it with no window and no sound.
 struct EngineOptions {
@@ -19,6 +21,10 @@ struct EngineOptions {
     // Real time when null.
     std::shared_ptr<IClock> Clock;
     uint64_t Seed = 0;
+
+    PlatformOptions Platform;
+    // Silence when null.
+    std::shared_ptr<SoundDevice> Speakers;
 
     // Adds the game's component classes to the engine's own.
     std::function<void(ComponentRegistry&)> RegisterComponents;

@@ -45,4 +45,7 @@ void SetOnScreenStick(GamepadStick stick, glm::vec2 value);
 // the bot cannot be told from a player.
 void Post(const InputEvent& event);
 
+// For the frame loop: takes in what has been posted.
+void NextFrame();
+
 } // namespace Input

@@ -48,4 +48,7 @@ void SetTargetFrameRate(int framesPerSecond);
 // Shows an http or https address in the player's browser. Anything else is refused with a warning.
 void OpenUrl(const std::string& url);
 
+// The desktop's way to do that, for PlatformOptions::OpenUrl.
+void OpenInBrowser(const std::string& url);
+
 } // namespace Device

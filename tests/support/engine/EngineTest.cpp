@@ -10,6 +10,9 @@ void EngineTest::StartEngine() {
     options.ContentFolders = {_content.Path(), Resources::DefaultFolder()};
     options.Clock = clock;
     options.Seed = 1;
+    options.Platform.DataFolder = dataFolder.Path();
+    options.Platform.Language = SystemLanguage::English;
+    options.Platform.Reachability = NetworkReachability::ViaLocalNetwork;
     options.RegisterComponents = [this](ComponentRegistry& registry) { RegisterComponents(registry); };
     Configure(options);
     _engine.emplace(std::move(options));

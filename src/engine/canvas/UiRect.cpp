@@ -94,6 +94,9 @@ void UiRect::InvalidateLayout() {
 }
 
 void UiRect::OnCreate() {
+    // A bare node between two rectangles is a group, and fills its parent.
+    if (SceneObject* parent = Object().Parent(); parent && parent->GetComponentInParent<UiRect>())
+        Of(*parent);
     Place();
 }
 

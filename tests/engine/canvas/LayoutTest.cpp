@@ -26,7 +26,8 @@ TEST_F(Rectangles, PresetsPlaceThemInTheirParent) {
 }
 
 TEST_F(Rectangles, FollowTheWindowMatchedByHeightEvenWhileHidden) {
-    Show(R"({"name": "Corner", "active": false, "rect": {"Anchor": "TopRight", "Size": [200, 100]}})");
+    Show(R"({"name": "BareGroup", "children": [
+        {"name": "Corner", "active": false, "rect": {"Anchor": "TopRight", "Size": [200, 100]}}]})");
     Screen::SetSize({720, 540});
     RunFrames();
     Node("Corner").SetActive(true);

@@ -47,6 +47,7 @@ void CanvasSystem::VisitGraphics(const Canvas& canvas, const GraphicVisitor& vis
 
 void CanvasSystem::DispatchInput() {
     LayOut();
+    _pointer.Dispatch();
 }
 
 void CanvasSystem::LayOut() {

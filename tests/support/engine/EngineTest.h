@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "support/base/LogCapture.h"
 #include "support/base/TemporaryFolder.h"
+#include "support/engine/TestMouse.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +39,7 @@ protected:
     // Lasts across a restart of the engine.
     TemporaryFolder dataFolder;
     std::shared_ptr<FixedClock> clock;
+    TestMouse mouse{[this] { RunFrames(); }};
 
 private:
     TemporaryFolder _content;

@@ -1,19 +1,23 @@
 #include "backbone/BackboneComponents.h"
 
+#include "backbone/Analytics.h"
 #include "backbone/commands/CommandProcessor.h"
 #include "backbone/log/ServerLog.h"
 #include "backbone/log/ServerLogEngineErrorsHandler.h"
 #include "backbone/probes/ConnectionChecker.h"
 #include "backbone/probes/InternetChecker.h"
 #include "backbone/probes/InternetReachability.h"
+#include "backbone/requests/GenericStatusMessage.h"
 #include "backbone/requests/NetworkState.h"
 #include "backbone/requests/RequestQueueBenchmark.h"
 #include "backbone/requests/SharedTime.h"
 #include "engine/scene/ComponentRegistry.h"
 
 void RegisterBackboneComponents(ComponentRegistry& registry) {
+    registry.Add<Analytics>("Analytics");
     registry.Add<CommandProcessor>("CommandProcessor");
     registry.Add<ConnectionChecker>("ConnectionChecker");
+    registry.Add<GenericStatusMessage>("GenericStatusMessage");
     registry.Add<InternetChecker>("InternetChecker");
     registry.Add<InternetReachabilityBackendTcpPing>("InternetReachabilityBackendTcpPing");
     registry.Add<InternetReachabilityDI>("InternetReachabilityDI");

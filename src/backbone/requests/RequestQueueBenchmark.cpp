@@ -2,7 +2,7 @@
 
 #include "backbone/Config.h"
 #include "backbone/requests/RequestQueue.h"
-#include "backbone/storage/IStorage.h"
+#include "backbone/storage/Storage.h"
 #include "base/Files.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/scene/ContainerExtensions.h"
@@ -26,9 +26,12 @@ Bytes SentBy(const std::optional<Bytes>& playerId, ByteView body) {
 } // namespace
 
 void RequestQueueBenchmark::OnCreate() {
+    // The made-up players must neither take the real one's identity nor add to the recording.
+    const auto config = std::make_shared<Config>(*Resolve<Config>());
+    config->DebugWriteRequestsOnDisk = false;
     const auto container = std::make_shared<Container>();
-    container->RegisterInstance<Config>(Resolve<Config>())
-        .RegisterInstance<IStorage>(Resolve<IStorage>())
+    container->RegisterInstance<Config>(config)
+        .RegisterInstance<IStorage>(std::make_shared<Storage>(":memory:"))
         .RegisterSingleton<RequestQueue>();
     ContainerExtensions::RegisterSceneSingleton<UpdateProvider>(*container, Lifespan::Persistent);
     ContainerHolder::SetContainer(container);
@@ -37,8 +40,9 @@ void RequestQueueBenchmark::OnCreate() {
     if (const std::optional<Bytes> file = ReadFile(RequestQueue::RequestsLogPath()))
         _recorded = MessagePack::Deserialize<BenchmarkRequest>(*file).SerializedRequest.value();
 
-    // Being made-up players, they must not replace the real one. A failed answer never reaches its callback.
+    // With no id kept, each pass is handed a new one.
     _requestQueue->DisableWritePlayerIdFromResponse = true;
+    // A failed answer never reaches its callback.
     _requestQueue->OnFailed.Subscribe(this, [this](const Response* response, const std::exception&) {
         if (_unanswered > 0)
             OnAnswer(*response);

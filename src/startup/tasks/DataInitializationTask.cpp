@@ -3,6 +3,7 @@
 #include "app/resources/DefinitionsContainer.h"
 #include "app/resources/ResourcePath.h"
 #include "app/settings/SettingsContainer.h"
+#include "backbone/Analytics.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/scene/ContainerExtensions.h"
 #include "core/sharedlogic/definitions/Definitions.h"
@@ -38,6 +39,9 @@ void DataInitializationTask::AutoCompletedRun() {
     container.RegisterInstance<Definitions>(data->Definitions);
     container.RegisterInstance<SettingsContainer>(std::make_shared<SettingsContainer>());
     RegisterTexts(container, data->LocalizationDefContainer);
+
+    ContainerExtensions::RegisterSceneSingleton<Analytics>(container, Lifespan::Scene);
+    container.Resolve<Analytics>();
 
     Definitions::RegisterTables(data->Definitions, container);
 }

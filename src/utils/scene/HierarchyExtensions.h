@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "utils/maths/BitMask.h"
 
 // Small operations on a scene object and what lies below it.
 
@@ -42,9 +42,8 @@ inline std::string FullPath(const SceneObject& node) {
 
 namespace LayerUtils {
 
-// Layer numbers wrap round at 32.
 constexpr bool IsIntersect(LayerMask mask, int layer) {
-    return mask.Contains(layer & (LayerCount - 1));
+    return BitMask::ContainsLayer(mask, layer);
 }
 
 inline void ChangeLayersRecursively(SceneObject& node, int layer) {

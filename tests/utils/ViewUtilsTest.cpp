@@ -1,5 +1,5 @@
-#include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/AlphaGroup.h"
+#include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/layout/StackLayout.h"
 #include "support/engine/TestMouse.h"
 #include "utils/view/ComponentExtensions.h"
@@ -20,12 +20,16 @@ using ViewUtils = CanvasFixture;
 TEST(GUIUtils, FindsTheSidesThatStickOutAndTheirAnchors) {
     using namespace GUIUtils;
     EXPECT_EQ(OverlapRect({1, 1}, {0, 0}, Box{{-2, -2}, {2, 2}}), 0);
-    EXPECT_EQ(OverlapRect({1, 1}, {0, 0}, Box{{-0.5f, -0.5f}, {2, 2}}), RectKeyPoints::Right | RectKeyPoints::Bottom);
+    EXPECT_EQ(OverlapRect({1, 1}, {0, 0}, Box{{-0.5f, -0.5f}, {2, 2}}),
+              RectKeyPoints::Right | RectKeyPoints::Bottom);
     EXPECT_EQ(OverlapRect({1, 1}, {0, 0}, Box{{-2, -2}, {1, 2}}), RectKeyPoints::Left);
 
-    const std::map<int, glm::vec2> anchors{{1, {0.5f, 1}}, {2, {0.5f, 0}}, {4, {0, 0.5f}}, {8, {1, 0.5f}}, {5, {0, 1}}, {9, {1, 1}}, {6, {0, 0}}, {10, {1, 0}}};
+    const std::map<int, glm::vec2> anchors{{1, {0.5f, 1}}, {2, {0.5f, 0}}, {4, {0, 0.5f}}, {8, {1, 0.5f}},
+                                           {5, {0, 1}},    {9, {1, 1}},    {6, {0, 0}},    {10, {1, 0}}};
     for (int mask = 0; mask < 32; ++mask)
-        EXPECT_EQ(KeyPointsMasksToAnchors(mask), anchors.contains(mask) ? std::optional(anchors.at(mask)) : std::nullopt) << mask;
+        EXPECT_EQ(KeyPointsMasksToAnchors(mask),
+                  anchors.contains(mask) ? std::optional(anchors.at(mask)) : std::nullopt)
+            << mask;
 }
 
 TEST_F(ViewUtils, AnOffsetShrinksNearABorder) {
@@ -35,7 +39,8 @@ TEST_F(ViewUtils, AnOffsetShrinksNearABorder) {
     EXPECT_EQ(AdjustPositionInScreen({96, 48}, {10, 10}, {100, 50}, false), glm::vec2(100, 50));
 
     Show(R"({"name": "Area", "rect": {"Anchor": "BottomLeft", "Size": [100, 100]}})");
-    EXPECT_THAT(AdjustPositionInRect({96, 50}, {10, 10}, Get<UiRect>("Area"), true), IsNear(glm::vec2(92, 60)));
+    EXPECT_THAT(AdjustPositionInRect({96, 50}, {10, 10}, Get<UiRect>("Area"), true),
+                IsNear(glm::vec2(92, 60)));
     EXPECT_EQ(AdjustPositionInRect({150, 50}, {10, 10}, Get<UiRect>("Area"), true), glm::vec2(150, 50));
 }
 
@@ -58,7 +63,8 @@ TEST_F(ViewUtils, RectanglesAndLayoutsTakeOverEachOthersSettings) {
     ComponentExtensions::Mimic(Get<Row>("Copy"), Get<Row>("Model"));
     EXPECT_EQ(Get<Row>("Copy").Spacing(), 7);
     EXPECT_FALSE(Get<Row>("Copy").IsEnabled());
-    EXPECT_THROW(ComponentExtensions::Mimic(Get<AlphaGroup>("Copy"), Get<AlphaGroup>("Model")), std::logic_error);
+    EXPECT_THROW(ComponentExtensions::Mimic(Get<AlphaGroup>("Copy"), Get<AlphaGroup>("Model")),
+                 std::logic_error);
 
     ExtensionMethods::CopyFromRect(Get<UiRect>("Copy"), Get<UiRect>("Model"));
     RunFrames();
@@ -72,7 +78,8 @@ TEST_F(ViewUtils, ThePointerFindsTheTopmostElementFirst) {
     const TestMouse mouse([this] { RunFrames(); });
     mouse.Press(Node("Front"));
     EXPECT_TRUE(InputUtils::PointerIsDown());
-    EXPECT_THAT(GUIUtils::GetUIElements(InputUtils::PointerPosition()), ElementsAre(&Node("Front"), &Node("Back")));
+    EXPECT_THAT(GUIUtils::GetUIElements(InputUtils::PointerPosition()),
+                ElementsAre(&Node("Front"), &Node("Back")));
     mouse.Release();
     EXPECT_FALSE(InputUtils::PointerIsDown());
     EXPECT_FALSE(GUIUtils::GetUIElement({5, 5}));

@@ -46,6 +46,15 @@ void UiRect::SetSizeDelta(glm::vec2 delta) {
         Reshape();
 }
 
+void UiRect::CopyShape(const UiRect& other) {
+    _pivot = other.Pivot();
+    _anchors = other.GetAnchors();
+    _margin = other._margin;
+    _sizeDelta = other._sizeDelta;
+    SetAnchoredPosition(other.AnchoredPosition());
+    Reshape();
+}
+
 glm::vec2 UiRect::Size() const {
     if (_cell)
         return _cell->Size();

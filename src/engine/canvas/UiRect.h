@@ -30,6 +30,9 @@ public:
     glm::vec2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(glm::vec2 delta);
 
+    // Takes over the pivot, anchors, margin, size delta and anchored position of another.
+    void CopyShape(const UiRect& other);
+
     glm::vec2 Size() const;
     void SetSize(glm::vec2 size);
     // In the object's own space, whose origin is the pivot.

@@ -8,6 +8,7 @@
 #include "startup/tasks/BackendInitializationTask.h"
 #include "startup/tasks/BaseTasks.h"
 #include "startup/tasks/DataInitializationTask.h"
+#include "startup/tasks/GUIInitilizationTask.h"
 #include "startup/tasks/SceneTasks.h"
 #include "startup/tasks/TaskInitUserProfile.h"
 
@@ -35,7 +36,8 @@ TaskList InitializationParameters::BaseTasks() {
         EventProviderRegisterTask,
         RegisterAndLoadServiceTask<SceneManagerService>,
         DebugToolsSpawnTask,
-        RegisterAndLoadServiceTask<QualityService>
+        RegisterAndLoadServiceTask<QualityService>,
+        GUIInitilizationTask
     >();
 }
 

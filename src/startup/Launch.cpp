@@ -9,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
 #include "startup/StartupComponents.h"
+#include "ui/UiComponents.h"
 #include "utils/UtilsComponents.h"
 #include "utils/waiting/MainThreadTaskExtensions.h"
 
@@ -20,6 +21,8 @@ Global<std::optional<std::string>> configText;
 
 void Launch::RegisterComponents(ComponentRegistry& registry) {
     RegisterUtilsComponents(registry);
+
+    RegisterUiComponents(registry);
 
     RegisterBackboneComponents(registry);
 

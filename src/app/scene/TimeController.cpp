@@ -3,6 +3,7 @@
 #include "core/di/ContainerHolder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "ui/gui/Gui.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void TimeController::OnCreate() {
 
 void TimeController::OnFrame() {
     if (_requests.empty()) {
-        BlendTowards(_defaultScale);
+        BlendTowards(_gui && _gui->AnyVisibleDialog() ? 0 : _defaultScale);
         return;
     }
 

@@ -63,6 +63,10 @@ void Animator::ResetTrigger(AnimatorParameter name) {
     Machine().Value(name, Trigger) = 0;
 }
 
+bool Animator::CurrentClipCalls(std::string_view method) {
+    return Machine().CurrentClip().HasEvent(method);
+}
+
 AnimatorStateInfo Animator::CurrentState() {
     return Machine().StateInfo();
 }

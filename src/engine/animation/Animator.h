@@ -45,6 +45,8 @@ public:
 
     // From the start of a cross-fade this is the state that it leads to.
     AnimatorStateInfo CurrentState();
+    // Whether the clip of the current state has an event that names this method.
+    bool CurrentClipCalls(std::string_view method);
 
     static constexpr auto Fields(auto field) {
         using S = Animator;

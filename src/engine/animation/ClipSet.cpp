@@ -90,6 +90,10 @@ void AnimationClip::Sample(float time, std::span<PartPose> poses) const {
         poses[part] = Mix(_samples[first + part], _samples[first + poses.size() + part], share);
 }
 
+bool AnimationClip::HasEvent(std::string_view method) const {
+    return std::ranges::find(_events, method, &ClipEvent::Method) != _events.end();
+}
+
 void AnimationClip::CollectEvents(float from, float to, std::vector<const ClipEvent*>& events) const {
     if (_events.empty())
         return;

@@ -30,6 +30,7 @@ public:
     void Sample(float time, std::span<PartPose> poses) const;
     // Appends the events from `from` up to but not including `to`, in order.
     void CollectEvents(float from, float to, std::vector<const ClipEvent*>& events) const;
+    bool HasEvent(std::string_view method) const;
 
 private:
     float _length = 1;

@@ -25,6 +25,7 @@ public:
 
     size_t StateIndex() const { return _state; }
     AnimatorStateInfo StateInfo() const;
+    const AnimationClip& CurrentClip() const { return CurrentBlend().First; }
 
     // Works out the pose of each part at this moment.
     std::span<const PartPose> EvaluatePose();

@@ -9,6 +9,7 @@
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "core/sharedlogic/definitions/LocalizationDef.h"
 #include "engine/resources/Resources.h"
+#include "ui/localization/LocalizationData.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ void RegisterTexts(Container& container, const std::shared_ptr<LocalizationDefCo
     using Rows = DefTable<LocalizationDef>;
     container.RegisterInstance<LocalizationDefContainer>(texts);
     container.RegisterInstance<Rows>(std::shared_ptr<Rows>(texts, &texts->LocalizationDef));
+    container.RegisterInstance<LocalizationData>(std::make_shared<LocalizationData>());
+    container.RegisterCustom<ILocalization>([] { return Resolve<LocalizationData>(); });
 }
 
 } // namespace

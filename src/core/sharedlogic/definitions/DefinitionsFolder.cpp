@@ -4,6 +4,8 @@
 #include "core/sharedlogic/definitions/DefsParser.h"
 #include "core/sharedlogic/definitions/LocalizationDef.h"
 
+#include <set>
+
 namespace {
 
 std::optional<std::string> ReadPage(const std::filesystem::path& folder, std::string_view name) {
@@ -28,11 +30,15 @@ void DefinitionsFolder::Load(const std::filesystem::path& folder, IGameDefinitio
 }
 
 void DefinitionsFolder::Load(const std::filesystem::path& folder, LocalizationDefContainer& texts) {
-    constexpr std::string_view name = LocalizationDefContainer::PageName;
-    const std::optional<std::string> text = ReadPage(folder, name);
-    if (!text)
+    const std::filesystem::path pages = folder / LocalizationDefContainer::PageName;
+    if (!std::filesystem::is_directory(pages))
         return;
-    std::vector<LocalizationDef> rows;
-    DefsParser::Read(JsonDocument(*text, "The page " + std::string(name)).Root(), rows);
+
+    std::vector<LocalizationDef> rows(texts.LocalizationDef.begin(), texts.LocalizationDef.end());
+    for (const std::filesystem::path& file :
+         std::set<std::filesystem::path>(std::filesystem::directory_iterator(pages), {})) {
+        if (file.extension() == ".json")
+            DefsParser::Read(JsonDocument(ReadTextFile(file).value(), file).Root(), rows);
+    }
     texts.LocalizationDef.Replace(std::move(rows));
 }

@@ -12,6 +12,7 @@ namespace DefinitionsFolder {
 
 DefinitionPages ReadPages(const std::filesystem::path& folder, const IGameDefinitions& definitions);
 void Load(const std::filesystem::path& folder, IGameDefinitions& definitions);
+// The texts are split by feature: this adds the rows of every file in the sub-folder "Localization".
 void Load(const std::filesystem::path& folder, LocalizationDefContainer& texts);
 
 } // namespace DefinitionsFolder

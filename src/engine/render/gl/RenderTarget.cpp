@@ -80,6 +80,11 @@ void RenderTarget::Resolve() const {
     BindWhole(_framebuffer, Size());
 }
 
+void RenderTarget::ClearPictureDepth() const {
+    BindWhole(_framebuffer, Size());
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 Bitmap RenderTarget::Read() const {
     Bitmap bitmap(Size());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);

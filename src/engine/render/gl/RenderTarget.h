@@ -22,6 +22,8 @@ public:
     // Ends multisampled drawing: the samples are merged into the picture, which is then left bound, so
     // that flat things can be drawn over it at a sample a pixel. With one sample it only binds.
     void Resolve() const;
+    // Binds the picture itself, whatever the samples, and empties its depth buffer.
+    void ClearPictureDepth() const;
 
     // These three show what was drawn up to the last Resolve, and directly into the picture since.
     const Texture& Picture() const { return _picture; }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+struct BoundingSphere {
+    glm::vec3 Centre{0};
+    float Radius = 0;
+
+    BoundingSphere Transformed(const glm::mat4& transform) const;
+};
+
+struct MeshVertex {
+    glm::vec3 Position;
+    // 1 where the material's tint applies, else 0.
+    float Tinted;
+    // The normal, with -1 to 1 spread over a byte, and then how much the surface shines by itself.
+    glm::u8vec4 NormalAndGlow;
+    glm::u8vec4 Color;
+};
+
+// Flat-shaded triangles. Meshes are shared and do not change once built, which lets the drawing code
+// keep a copy in the driver for as long as a mesh lives.
+class Mesh : public std::enable_shared_from_this<Mesh> {
+public:
+    struct Corner {
+        glm::vec3 Position;
+        glm::vec4 Color;
+    };
+    struct Finish {
+        float Glow = 0;
+        bool Tinted = false;
+    };
+
+    // Adds a flat, convex face. Its front is where the cross product of its first two sides points.
+    void AddFace(std::span<const Corner> corners, Finish finish);
+    void Append(const Mesh& other, const glm::mat4& transform);
+
+    bool IsEmpty() const { return _indices.empty(); }
+    bool IsTranslucent() const { return _translucent; }
+    size_t TriangleCount() const { return _indices.size() / 3; }
+    const std::vector<MeshVertex>& Vertices() const { return _vertices; }
+    const std::vector<uint32_t>& Indices() const { return _indices; }
+
+    // The corners of the box around the mesh; both zero for an empty one.
+    glm::vec3 Least() const { return _least; }
+    glm::vec3 Most() const { return _most; }
+    BoundingSphere Bounds() const { return {(_least + _most) / 2.0f, glm::distance(_least, _most) / 2}; }
+
+private:
+    void AddVertex(const MeshVertex& vertex);
+
+    std::vector<MeshVertex> _vertices;
+    std::vector<uint32_t> _indices;
+    glm::vec3 _least{0};
+    glm::vec3 _most{0};
+    bool _translucent = false;
+};
+
+// Four numbers from 0 to 1 as bytes.
+inline glm::u8vec4 PackBytes(const glm::vec4& value) {
+    return {glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f};
+}

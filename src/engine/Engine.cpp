@@ -16,6 +16,8 @@
 #include "engine/platform/FrameCap.h"
 #include "engine/platform/PlatformComponents.h"
 #include "engine/platform/PlatformSystem.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/scene/Clock.h"
@@ -67,6 +69,8 @@ void Engine::AddSystems() {
     RegisterAnimationComponents(registry);
 
     // The renderer, and the canvas on top of it.
+    _systems.push_back(std::make_unique<RenderSystem>(_options.Window, _options.Quality));
+    RegisterRenderComponents(registry);
     _systems.push_back(std::make_unique<CanvasSystem>());
     RegisterCanvasComponents(registry);
 

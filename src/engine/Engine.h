@@ -2,11 +2,14 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/platform/PlatformOptions.h"
+#include "engine/render/Window.h"
+#include "engine/render/draw/RenderQuality.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ComponentRegistry;
@@ -23,6 +26,10 @@ struct EngineOptions {
     uint64_t Seed = 0;
 
     PlatformOptions Platform;
+    // Nothing is drawn without one.
+    std::optional<WindowOptions> Window;
+    // Left to the driver when empty.
+    std::optional<RenderQuality> Quality;
     // Silence when null.
     std::shared_ptr<SoundDevice> Speakers;
 

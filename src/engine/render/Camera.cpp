@@ -14,7 +14,8 @@ Global<std::vector<Camera*>> cameras;
 } // namespace
 
 Camera* Camera::Main() {
-    const auto main = std::ranges::find_if(*cameras, [](const Camera* camera) { return camera->Object().Tag() == "MainCamera"; });
+    const auto main = std::ranges::find_if(
+        *cameras, [](const Camera* camera) { return camera->Object().Tag() == "MainCamera"; });
     return main != cameras->end() ? *main : nullptr;
 }
 

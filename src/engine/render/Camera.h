@@ -55,10 +55,15 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = Camera;
-        return std::tuple{field("FieldOfView", &S::FieldOfView), field("Orthographic", &S::Orthographic),
-            field("OrthographicSize", &S::OrthographicSize), field("Near", &S::Near), field("Far", &S::Far),
-            field("CullingMask", &S::CullingMask), field("Depth", &S::Depth), field("Clears", &S::Clears),
-            field("Background", &S::Background)};
+        return std::tuple{field("FieldOfView", &S::FieldOfView),
+                          field("Orthographic", &S::Orthographic),
+                          field("OrthographicSize", &S::OrthographicSize),
+                          field("Near", &S::Near),
+                          field("Far", &S::Far),
+                          field("CullingMask", &S::CullingMask),
+                          field("Depth", &S::Depth),
+                          field("Clears", &S::Clears),
+                          field("Background", &S::Background)};
     }
 
 protected:

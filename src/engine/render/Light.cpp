@@ -22,7 +22,8 @@ Global<std::vector<Light*>> lights;
 
 Lighting Light::Gather(const View& view, int shadowMapSide) {
     Lighting lighting;
-    if (const auto sun = std::ranges::find(*lights, LightType::Directional, &Light::Type); sun != lights->end())
+    if (const auto sun = std::ranges::find(*lights, LightType::Directional, &Light::Type);
+        sun != lights->end())
         (*sun)->ShineAsSun(lighting, view, shadowMapSide);
     for (const Light* light : *lights) {
         if (light->Type == LightType::Point)
@@ -43,7 +44,8 @@ void Light::ShineAsSun(Lighting& lighting, const View& view, int shadowMapSide) 
     lighting.Sun = radiance * DirectShare;
     lighting.Sky = Sky.Rgb() * mood;
     lighting.Bounce = Bounce.Rgb() * mood;
-    lighting.Darkness = 1 - glm::smoothstep(NightBrightness, DuskBrightness, glm::dot(radiance, {0.3f, 0.59f, 0.11f}));
+    lighting.Darkness =
+        1 - glm::smoothstep(NightBrightness, DuskBrightness, glm::dot(radiance, {0.3f, 0.59f, 0.11f}));
     lighting.Fog = Fog.Rgb() * glm::mix(mood, mood * radiance, lighting.Darkness);
     lighting.FogRange = FogRange;
     if (ShadowDistance > 0)

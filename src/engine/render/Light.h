@@ -39,9 +39,11 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = Light;
-        return std::tuple{field("Type", &S::Type), field("Color", &S::Color), field("Intensity", &S::Intensity),
-            field("Sky", &S::Sky), field("Bounce", &S::Bounce), field("Fog", &S::Fog), field("FogRange", &S::FogRange),
-            field("ShadowDistance", &S::ShadowDistance), field("Range", &S::Range), field("DayStrength", &S::DayStrength)};
+        return std::tuple{field("Type", &S::Type),           field("Color", &S::Color),
+                          field("Intensity", &S::Intensity), field("Sky", &S::Sky),
+                          field("Bounce", &S::Bounce),       field("Fog", &S::Fog),
+                          field("FogRange", &S::FogRange),   field("ShadowDistance", &S::ShadowDistance),
+                          field("Range", &S::Range),         field("DayStrength", &S::DayStrength)};
     }
 
 protected:

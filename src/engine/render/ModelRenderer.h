@@ -20,8 +20,9 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = ModelRenderer;
-        return std::tuple_cat(Renderer::Fields(field), std::tuple{field("Model", &S::_model),
-            field("Parts", &S::_parts), field("CastsShadow", &S::CastsShadow)});
+        return std::tuple_cat(Renderer::Fields(field),
+                              std::tuple{field("Model", &S::_model), field("Parts", &S::_parts),
+                                         field("CastsShadow", &S::CastsShadow)});
     }
 
 private:

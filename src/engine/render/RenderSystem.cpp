@@ -67,7 +67,8 @@ Bitmap ReadStraight(const RenderTarget& target) {
 RenderSystem::RenderSystem(const std::optional<WindowOptions>& window, std::optional<RenderQuality> quality) {
     if (window) {
         _window = std::make_unique<Window>(*window);
-        _quality = quality.value_or(_window->IsSoftwareDriven() ? RenderQuality::ForSoftware() : RenderQuality());
+        _quality =
+            quality.value_or(_window->IsSoftwareDriven() ? RenderQuality::ForSoftware() : RenderQuality());
         Screen::SetSize(_window->Size());
     }
     *current = this;
@@ -116,7 +117,8 @@ void RenderSystem::DrawFrame() {
     for (Camera* camera : cameras) {
         PaintCamera(*camera, *_frame, camera == cameras.front());
         OnCameraDrawn.Raise(*camera);
-        if (const BlurEffect* blur = camera->Object().GetComponent<BlurEffect>(); blur && blur->IsEnabled() && blur->Size > 0)
+        if (const BlurEffect* blur = camera->Object().GetComponent<BlurEffect>();
+            blur && blur->IsEnabled() && blur->Size > 0)
             painter.Blur(*_frame, blur->Size, blur->Iterations);
     }
     OnOverlay.Raise();
@@ -171,12 +173,15 @@ Bitmap RenderSystem::DrawIcon(const std::string& modelPath, int side) {
     return ReadStraight(target);
 }
 
-void RenderSystem::DrawPortrait(const SceneObject& root, const RenderTarget& target, const Portrait& portrait) {
+void RenderSystem::DrawPortrait(const SceneObject& root, const RenderTarget& target,
+                                const Portrait& portrait) {
     Painter& painter = GetPainter();
     const glm::quat rotation = root.Rotation() * FacingModel(portrait.Yaw, portrait.Pitch, 0);
-    const float distance = portrait.Height * root.WorldScale().y / 2 / std::tan(glm::radians(PortraitFieldOfView / 2));
+    const float distance =
+        portrait.Height * root.WorldScale().y / 2 / std::tan(glm::radians(PortraitFieldOfView / 2));
     const glm::vec3 eye = root.TransformPoint(portrait.Centre) - rotation * Axis::Forward * distance;
-    DrawList list = StudioList(View::Perspective(Pose(eye, rotation), PortraitFieldOfView, AspectOf(target), distance / 4, distance * 2));
+    DrawList list = StudioList(View::Perspective(Pose(eye, rotation), PortraitFieldOfView, AspectOf(target),
+                                                 distance / 4, distance * 2));
     for (Renderer* renderer : root.GetComponentsInChildren<Renderer>()) {
         if (renderer->IsActiveAndEnabled())
             renderer->Submit(list);

@@ -28,7 +28,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = Renderer;
-        return std::tuple{field("Color", &S::_color), field("Emission", &S::_emission), field("Tint", &S::_tint)};
+        return std::tuple{field("Color", &S::_color), field("Emission", &S::_emission),
+                          field("Tint", &S::_tint)};
     }
 
 protected:

@@ -66,10 +66,12 @@ public:
     const Lighting& GetLighting() const { return _lighting; }
 
     Visibility See(const BoundingSphere& bounds, bool castsShadow) const;
-    void AddMesh(const Mesh& mesh, const glm::mat4& transform, const Material& material, Visibility visibility);
+    void AddMesh(const Mesh& mesh, const glm::mat4& transform, const Material& material,
+                 Visibility visibility);
 
     // A shape that reaches from `centre` by `right` and by `up`, and as far the other way.
-    void AddSprite(glm::vec3 centre, glm::vec3 right, glm::vec3 up, const glm::vec4& color, const SpriteLook& look);
+    void AddSprite(glm::vec3 centre, glm::vec3 right, glm::vec3 up, const glm::vec4& color,
+                   const SpriteLook& look);
 
     // A place along a ribbon, which reaches from its centre by `Side` both ways.
     struct Rung {

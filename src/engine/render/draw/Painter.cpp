@@ -22,8 +22,12 @@ ShaderProgram MeshProgram(int shadowTaps) {
 void AttachInstances(VertexArray& array, const GlBuffer& instances) {
     constexpr size_t Row = sizeof(glm::vec4);
     array.Attach(instances, sizeof(MeshInstance),
-                 {{3, 4, 0}, {4, 4, Row}, {5, 4, 2 * Row}, {6, 4, offsetof(MeshInstance, Color)},
-                  {7, 4, offsetof(MeshInstance, Emission), Bytes}, {8, 4, offsetof(MeshInstance, Tint), Bytes}},
+                 {{3, 4, 0},
+                  {4, 4, Row},
+                  {5, 4, 2 * Row},
+                  {6, 4, offsetof(MeshInstance, Color)},
+                  {7, 4, offsetof(MeshInstance, Emission), Bytes},
+                  {8, 4, offsetof(MeshInstance, Tint), Bytes}},
                  VertexArray::Step::PerInstance);
 }
 
@@ -43,7 +47,8 @@ void SetLamps(const ShaderProgram& program, const std::vector<Lighting::Lamp>& l
 
 Painter::UploadedMesh::UploadedMesh(const Mesh& mesh) : Source(mesh.weak_from_this()) {
     Surface.Array.Attach(Surface.Vertices, sizeof(MeshVertex),
-                         {{0, 4, offsetof(MeshVertex, Position)}, {1, 4, offsetof(MeshVertex, NormalAndGlow), Bytes},
+                         {{0, 4, offsetof(MeshVertex, Position)},
+                          {1, 4, offsetof(MeshVertex, NormalAndGlow), Bytes},
                           {2, 4, offsetof(MeshVertex, Color), Bytes}});
     Surface.Vertices.Upload(mesh.Vertices());
     Surface.Indices.Upload(mesh.Indices());
@@ -69,8 +74,10 @@ Painter::Painter(const RenderQuality& quality)
       _spriteProgram(Shaders::SpriteVertex, Shaders::SpriteFragment),
       _blurProgram(Shaders::CoverVertex, Shaders::BlurFragment), _shadowMap(quality.ShadowMapSide) {
     _quadArray.Attach(_quadBuffer, sizeof(SpriteVertex),
-                      {{0, 3, offsetof(SpriteVertex, Position)}, {1, 2, offsetof(SpriteVertex, Place)},
-                       {2, 4, offsetof(SpriteVertex, Color), Bytes}, {3, 4, offsetof(SpriteVertex, Outline), Bytes}});
+                      {{0, 3, offsetof(SpriteVertex, Position)},
+                       {1, 2, offsetof(SpriteVertex, Place)},
+                       {2, 4, offsetof(SpriteVertex, Color), Bytes},
+                       {3, 4, offsetof(SpriteVertex, Outline), Bytes}});
 }
 
 void Painter::BeginPass() {
@@ -166,7 +173,8 @@ void Painter::UseMeshProgram(const DrawList& list) const {
     _shadowMap.Depths().Bind();
 }
 
-void Painter::DrawInstances(const Mesh& mesh, Geometry UploadedMesh::*geometry, std::span<const MeshInstance> instances) {
+void Painter::DrawInstances(const Mesh& mesh, Geometry UploadedMesh::*geometry,
+                            std::span<const MeshInstance> instances) {
     const auto [entry, added] = _meshes.try_emplace(&mesh, mesh);
     if (added) {
         AttachInstances(entry->second.Surface.Array, _instances);
@@ -174,8 +182,8 @@ void Painter::DrawInstances(const Mesh& mesh, Geometry UploadedMesh::*geometry, 
     }
     (entry->second.*geometry).Array.Bind();
     _instances.Upload(instances);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices().size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices().size()), GL_UNSIGNED_INT,
+                            nullptr, static_cast<GLsizei>(instances.size()));
     ++_statistics.DrawCalls;
     _statistics.Triangles += mesh.TriangleCount() * instances.size();
 }

@@ -47,7 +47,8 @@ private:
     void PaintMeshes(const DrawList& list);
     void PaintQuads(const DrawList& list);
     void UseMeshProgram(const DrawList& list) const;
-    void DrawInstances(const Mesh& mesh, Geometry UploadedMesh::*geometry, std::span<const MeshInstance> instances);
+    void DrawInstances(const Mesh& mesh, Geometry UploadedMesh::*geometry,
+                       std::span<const MeshInstance> instances);
 
     ShaderProgram _shadowedProgram;
     ShaderProgram _unshadowedProgram;

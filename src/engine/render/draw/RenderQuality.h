@@ -16,4 +16,3 @@ struct RenderStatistics {
     int DrawCalls = 0;
     size_t Triangles = 0;
 };
-

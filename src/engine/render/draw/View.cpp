@@ -29,7 +29,8 @@ glm::vec3 View::ToViewport(glm::vec3 worldPoint) const {
 
 glm::vec3 View::ToWorld(glm::vec3 viewportPoint) const {
     const float w = _projection[2].w * viewportPoint.z + _projection[3].w;
-    const glm::vec2 offset = (glm::vec2(viewportPoint) * 2.0f - 1.0f) * w / glm::vec2(_projection[0].x, _projection[1].y);
+    const glm::vec2 offset =
+        (glm::vec2(viewportPoint) * 2.0f - 1.0f) * w / glm::vec2(_projection[0].x, _projection[1].y);
     return _pose * glm::vec4(offset, viewportPoint.z, 1);
 }
 

@@ -143,7 +143,8 @@ void ParticleSystem::SubmitParticle(DrawList& list, const Particle& particle) co
     material.Color.a *= AlphaOverLife.Evaluate(age);
 
     if (Model) {
-        const glm::mat4 pose = glm::translate(glm::mat4(1), particle.Position) * glm::mat4_cast(FromEuler(particle.Rotation));
+        const glm::mat4 pose =
+            glm::translate(glm::mat4(1), particle.Position) * glm::mat4_cast(FromEuler(particle.Rotation));
         const glm::mat4 transform = glm::scale(pose, glm::vec3(size));
         const Mesh& mesh = *Model->Whole();
         list.AddMesh(mesh, transform, material, list.See(mesh.Bounds().Transformed(transform), false));
@@ -153,7 +154,9 @@ void ParticleSystem::SubmitParticle(DrawList& list, const Particle& particle) co
     const bool level = Facing == SpriteFacing::Ground;
     const glm::vec3 normal = level ? -Axis::Up : list.GetView().Forward();
     const glm::vec3 streak = (particle.Velocity - normal * glm::dot(particle.Velocity, normal)) * Stretch;
-    const glm::vec3 upright = AngleAxis(particle.Rotation.z, normal) * (level ? Axis::Forward : list.GetView().Up());
+    const glm::vec3 upright =
+        AngleAxis(particle.Rotation.z, normal) * (level ? Axis::Forward : list.GetView().Up());
     const glm::vec3 up = SqrMagnitude(streak) > 1e-6f ? Normalized(streak) : upright;
-    list.AddSprite(particle.Position, glm::cross(up, normal) * size / 2.0f, (up * size + streak) / 2.0f, material.Color.Rgba(), Look);
+    list.AddSprite(particle.Position, glm::cross(up, normal) * size / 2.0f, (up * size + streak) / 2.0f,
+                   material.Color.Rgba(), Look);
 }

@@ -78,14 +78,33 @@ public:
     static constexpr auto Fields(auto field) {
         using S = ParticleSystem;
         return std::tuple_cat(Renderer::Fields(field), std::tuple{field("MaxParticles", &S::MaxParticles),
-            field("Burst", &S::Burst), field("Rate", &S::Rate), field("Duration", &S::Duration), field("Looping", &S::Looping),
-            field("PlayOnEnable", &S::PlayOnEnable), field("Local", &S::Local), field("Emitting", &S::_emitting),
-            field("Lifetime", &S::Lifetime), field("Size", &S::Size), field("Speed", &S::Speed), field("Spin", &S::Spin),
-            field("Spread", &S::Spread), field("Area", &S::Area), field("Rim", &S::Rim), field("Outward", &S::Outward),
-            field("Orbit", &S::Orbit), field("Gravity", &S::Gravity), field("Drag", &S::Drag), field("Bounces", &S::Bounces),
-            field("Colors", &S::Colors), field("EndColor", &S::EndColor), field("SizeOverLife", &S::SizeOverLife),
-            field("AlphaOverLife", &S::AlphaOverLife), field("Look", &S::Look), field("Facing", &S::Facing),
-            field("Stretch", &S::Stretch), field("Model", &S::Model)});
+                                                                  field("Burst", &S::Burst),
+                                                                  field("Rate", &S::Rate),
+                                                                  field("Duration", &S::Duration),
+                                                                  field("Looping", &S::Looping),
+                                                                  field("PlayOnEnable", &S::PlayOnEnable),
+                                                                  field("Local", &S::Local),
+                                                                  field("Emitting", &S::_emitting),
+                                                                  field("Lifetime", &S::Lifetime),
+                                                                  field("Size", &S::Size),
+                                                                  field("Speed", &S::Speed),
+                                                                  field("Spin", &S::Spin),
+                                                                  field("Spread", &S::Spread),
+                                                                  field("Area", &S::Area),
+                                                                  field("Rim", &S::Rim),
+                                                                  field("Outward", &S::Outward),
+                                                                  field("Orbit", &S::Orbit),
+                                                                  field("Gravity", &S::Gravity),
+                                                                  field("Drag", &S::Drag),
+                                                                  field("Bounces", &S::Bounces),
+                                                                  field("Colors", &S::Colors),
+                                                                  field("EndColor", &S::EndColor),
+                                                                  field("SizeOverLife", &S::SizeOverLife),
+                                                                  field("AlphaOverLife", &S::AlphaOverLife),
+                                                                  field("Look", &S::Look),
+                                                                  field("Facing", &S::Facing),
+                                                                  field("Stretch", &S::Stretch),
+                                                                  field("Model", &S::Model)});
     }
 
 protected:

@@ -28,8 +28,9 @@ struct SpriteLook {
 
     static constexpr auto Fields(auto field) {
         using S = SpriteLook;
-        return std::tuple{field("Shape", &S::Shape), field("Hole", &S::Hole), field("Softness", &S::Softness),
-                          field("Additive", &S::Additive), field("Lit", &S::Lit), field("DayStrength", &S::DayStrength)};
+        return std::tuple{field("Shape", &S::Shape),       field("Hole", &S::Hole),
+                          field("Softness", &S::Softness), field("Additive", &S::Additive),
+                          field("Lit", &S::Lit),           field("DayStrength", &S::DayStrength)};
     }
 };
 

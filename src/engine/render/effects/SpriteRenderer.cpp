@@ -15,6 +15,6 @@ void SpriteRenderer::Submit(DrawList& list) {
     const glm::vec3 centre = transform[3];
     const float radius = Radius * Object().WorldScale().x;
     const float nearness = std::max(1 - radius / std::max(glm::distance(centre, view.Eye()), 1e-3f), 0.5f);
-    list.AddSprite(glm::mix(view.Eye(), centre, nearness), view.Right() * radius * nearness, view.Up() * radius * nearness,
-                   GetColor().Rgba(), Look);
+    list.AddSprite(glm::mix(view.Eye(), centre, nearness), view.Right() * radius * nearness,
+                   view.Up() * radius * nearness, GetColor().Rgba(), Look);
 }

@@ -15,7 +15,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = SpriteRenderer;
-        return std::tuple_cat(Renderer::Fields(field),
-                              std::tuple{field("Look", &S::Look), field("Facing", &S::Facing), field("Radius", &S::Radius)});
+        return std::tuple_cat(
+            Renderer::Fields(field),
+            std::tuple{field("Look", &S::Look), field("Facing", &S::Facing), field("Radius", &S::Radius)});
     }
 };

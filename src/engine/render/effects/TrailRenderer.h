@@ -24,8 +24,10 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = TrailRenderer;
-        return std::tuple_cat(Renderer::Fields(field), std::tuple{field("Look", &S::Look), field("Time", &S::Time),
-            field("Width", &S::Width), field("Flat", &S::Flat), field("Emitting", &S::_emitting)});
+        return std::tuple_cat(Renderer::Fields(field),
+                              std::tuple{field("Look", &S::Look), field("Time", &S::Time),
+                                         field("Width", &S::Width), field("Flat", &S::Flat),
+                                         field("Emitting", &S::_emitting)});
     }
 
 protected:

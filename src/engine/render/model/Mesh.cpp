@@ -12,19 +12,22 @@ glm::u8vec4 PackNormal(glm::vec3 normal, float glow) {
 
 BoundingSphere BoundingSphere::Transformed(const glm::mat4& transform) const {
     const auto stretch = [&](int axis) { return glm::dot(transform[axis], transform[axis]); };
-    return {transform * glm::vec4(Centre, 1), Radius * std::sqrt(std::max({stretch(0), stretch(1), stretch(2)}))};
+    return {transform * glm::vec4(Centre, 1),
+            Radius * std::sqrt(std::max({stretch(0), stretch(1), stretch(2)}))};
 }
 
 void Mesh::AddFace(std::span<const Corner> corners, Finish finish) {
     glm::vec3 normal(0);
     for (size_t i = 2; i < corners.size(); ++i)
-        normal += glm::cross(corners[i - 1].Position - corners[0].Position, corners[i].Position - corners[0].Position);
+        normal += glm::cross(corners[i - 1].Position - corners[0].Position,
+                             corners[i].Position - corners[0].Position);
     if (glm::length(normal) < 1e-9f)
         return;
 
     const auto first = static_cast<uint32_t>(_vertices.size());
     for (const Corner& corner : corners)
-        AddVertex({corner.Position, finish.Tinted ? 1.0f : 0.0f, PackNormal(normal, finish.Glow), PackBytes(corner.Color)});
+        AddVertex({corner.Position, finish.Tinted ? 1.0f : 0.0f, PackNormal(normal, finish.Glow),
+                   PackBytes(corner.Color)});
     for (uint32_t i = 2; i < corners.size(); ++i)
         _indices.insert(_indices.end(), {first, first + i - 1, first + i});
 }
@@ -43,7 +46,8 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
     const size_t turn = glm::determinant(glm::mat3(transform)) < 0 ? 1 : 0;
     const std::vector<uint32_t>& indices = other._indices;
     for (size_t i = 0; i < indices.size(); i += 3)
-        _indices.insert(_indices.end(), {first + indices[i], first + indices[i + 1 + turn], first + indices[i + 2 - turn]});
+        _indices.insert(_indices.end(),
+                        {first + indices[i], first + indices[i + 1 + turn], first + indices[i + 2 - turn]});
 }
 
 void Mesh::AddVertex(const MeshVertex& vertex) {

@@ -22,7 +22,8 @@ glm::vec4 ResolveColor(const std::string& text, const ColorNames& names, int dep
     const size_t star = text.find('*');
     const std::string name = text.substr(0, star);
     const std::optional<float> brightness = star == text.npos ? 1.0f : TryParseFloat(text.substr(star + 1));
-    const auto own = std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == name; });
+    const auto own =
+        std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == name; });
     std::optional<Color> color = Color::Parse(name);
     if (own != names.end() && depth < LongestNameChain)
         color = Color::FromVector(ResolveColor(own->second, names, depth + 1));
@@ -49,7 +50,8 @@ Solid MakeSolid(const ShapeRecipe& shape) {
 
 // How far up the solid each of its points is, from 0 to 1.
 std::vector<float> Heights(const Solid& solid) {
-    const auto [lowest, highest] = std::ranges::minmax(solid.Points, {}, [](glm::vec3 point) { return point.y; });
+    const auto [lowest, highest] =
+        std::ranges::minmax(solid.Points, {}, [](glm::vec3 point) { return point.y; });
     std::vector<float> heights;
     for (const glm::vec3 point : solid.Points)
         heights.push_back((point.y - lowest.y) / std::max(highest.y - lowest.y, 1e-6f));
@@ -60,8 +62,9 @@ void Deform(Solid& solid, const std::vector<float>& heights, const ShapeRecipe& 
     for (size_t i = 0; i < solid.Points.size(); ++i) {
         glm::vec3& point = solid.Points[i];
         const glm::ivec3 cell(glm::round(point * 1000.0f));
-        const glm::vec2 level = glm::vec2(point.x, point.z) * glm::mix(glm::vec2(1), shape.Taper.Value, heights[i]) +
-                                shape.Lean * heights[i];
+        const glm::vec2 level =
+            glm::vec2(point.x, point.z) * glm::mix(glm::vec2(1), shape.Taper.Value, heights[i]) +
+            shape.Lean * heights[i];
         const glm::vec3 shake(CellNoise(cell, seed), CellNoise(cell, seed + 1), CellNoise(cell, seed + 2));
         point = glm::vec3(level.x, point.y, level.y) + shake * shape.Jitter;
     }
@@ -92,7 +95,8 @@ glm::mat4 Placement(const ShapeRecipe& shape, const Mesh& mesh) {
         return glm::translate(Identity, *shape.On) * posed * onItsFoot;
 
     const glm::vec3 reach = *shape.To - *shape.On;
-    const float stretch = glm::length(reach) / std::max((mesh.Most().y - mesh.Least().y) * shape.Scale.Value.y, 1e-6f);
+    const float stretch =
+        glm::length(reach) / std::max((mesh.Most().y - mesh.Least().y) * shape.Scale.Value.y, 1e-6f);
     const glm::mat4 aimed = glm::mat4_cast(glm::quat(glm::vec3(0, 1, 0), glm::normalize(reach)));
     return glm::translate(Identity, *shape.On) * aimed * glm::scale(posed, {1, stretch, 1}) * onItsFoot;
 }
@@ -121,7 +125,8 @@ private:
             const glm::mat4 turned = glm::mat4_cast(FromEuler({0, yaw, 0}));
             for (int step = 0; step < shape.Repeat; ++step) {
                 const Mesh one = BuildOne(shape, color);
-                copies.Append(one, glm::translate(turned, shape.Step * static_cast<float>(step)) * Placement(shape, one));
+                copies.Append(one, glm::translate(turned, shape.Step * static_cast<float>(step)) *
+                                       Placement(shape, one));
             }
         }
         return copies;

@@ -51,19 +51,24 @@ Model::Model(ModelRecipe recipe) {
 }
 
 Model::Model(Mesh mesh)
-    : _recipe(std::make_shared<ModelRecipe>()), _trunk(std::make_shared<Mesh>(std::move(mesh))), _whole(_trunk) {}
+    : _recipe(std::make_shared<ModelRecipe>()), _trunk(std::make_shared<Mesh>(std::move(mesh))),
+      _whole(_trunk) {}
 
 void Model::AddPart(const PartRecipe& recipe, int parent, bool mirrored) {
     const Mesh mesh = BuildMesh(recipe.Shapes, _recipe->Colors);
     for (int twin = 0; twin <= recipe.Mirror; ++twin, mirrored = !mirrored) {
         const float side = mirrored ? -1 : 1;
         const std::string name = mirrored ? OtherSide(recipe.Name) : recipe.Name;
-        if (name.empty() || std::ranges::any_of(_parts, [&](const Part& part) { return part.Parent == parent && part.Name == name; }))
-            throw std::runtime_error(fmt::format("each part needs a name of its own, which \"{}\" is not", name));
+        if (name.empty() || std::ranges::any_of(_parts, [&](const Part& part) {
+                return part.Parent == parent && part.Name == name;
+            }))
+            throw std::runtime_error(
+                fmt::format("each part needs a name of its own, which \"{}\" is not", name));
 
         const int index = static_cast<int>(_parts.size());
-        _parts.push_back({name, parent, recipe.At * glm::vec3(side, 1, 1), recipe.Turn * glm::vec3(1, side, side),
-                          recipe.Scale.Value, std::make_shared<Mesh>(mirrored ? Mirrored(mesh) : mesh)});
+        _parts.push_back({name, parent, recipe.At * glm::vec3(side, 1, 1),
+                          recipe.Turn * glm::vec3(1, side, side), recipe.Scale.Value,
+                          std::make_shared<Mesh>(mirrored ? Mirrored(mesh) : mesh)});
         for (const PartRecipe& child : recipe.Parts)
             AddPart(child, index, mirrored);
     }
@@ -74,7 +79,8 @@ Mesh Model::MergeParts() const {
     std::vector<glm::mat4> poses;
     for (const Part& part : _parts) {
         const glm::mat4 parent = part.Parent == NoParent ? glm::mat4(1) : poses[part.Parent];
-        poses.push_back(glm::scale(glm::translate(parent, part.Position) * glm::mat4_cast(FromEuler(part.Turn)), part.Scale));
+        poses.push_back(glm::scale(
+            glm::translate(parent, part.Position) * glm::mat4_cast(FromEuler(part.Turn)), part.Scale));
         whole.Append(*part.Surface, poses.back());
     }
     return whole;

@@ -11,9 +11,9 @@ constexpr int MostSides = 64;
 constexpr int MostCopies = 256;
 
 int KindCount(const ShapeRecipe& shape) {
-    return shape.Box.has_value() + shape.Wedge.has_value() + shape.Cylinder.has_value() + shape.Cone.has_value() +
-           shape.Ball.has_value() + !shape.Lathe.empty() + !shape.Prism.empty() + !shape.Model.empty() +
-           !shape.Group.empty();
+    return shape.Box.has_value() + shape.Wedge.has_value() + shape.Cylinder.has_value() +
+           shape.Cone.has_value() + shape.Ball.has_value() + !shape.Lathe.empty() + !shape.Prism.empty() +
+           !shape.Model.empty() + !shape.Group.empty();
 }
 
 PartRecipe* FindPart(std::vector<PartRecipe>& parts, const std::string& name) {
@@ -60,7 +60,8 @@ void ReadJson(JsonView json, Taper& taper) {
 void ReadJson(JsonView json, ShapeRecipe& shape) {
     ReadJsonFields(json, shape);
     if (KindCount(shape) != 1)
-        json.Fail("a shape is exactly one of box, wedge, cylinder, cone, ball, lathe, prism, model and group");
+        json.Fail(
+            "a shape is exactly one of box, wedge, cylinder, cone, ball, lathe, prism, model and group");
     if (shape.Sides < 3 || shape.Sides > MostSides)
         json.Fail(fmt::format("a shape has 3 to {} sides", MostSides));
     if (std::min(shape.Repeat, shape.Ring) < 1 || std::max(shape.Repeat, shape.Ring) > MostCopies)

@@ -2,7 +2,6 @@
 
 #include "base/OrderedMap.h"
 
-
 #include <glm/glm.hpp>
 
 #include <optional>
@@ -60,14 +59,35 @@ struct ShapeRecipe {
 
     static constexpr auto Fields(auto field) {
         using S = ShapeRecipe;
-        return std::tuple{field("box", &S::Box), field("wedge", &S::Wedge), field("cylinder", &S::Cylinder),
-            field("cone", &S::Cone), field("ball", &S::Ball), field("lathe", &S::Lathe), field("prism", &S::Prism),
-            field("model", &S::Model), field("group", &S::Group), field("sides", &S::Sides),
-            field("thickness", &S::Thickness), field("bevel", &S::Bevel), field("taper", &S::Taper),
-            field("lean", &S::Lean), field("jitter", &S::Jitter), field("at", &S::At), field("on", &S::On),
-            field("to", &S::To), field("turn", &S::Turn), field("scale", &S::Scale), field("color", &S::Color),
-            field("top", &S::Top), field("shade", &S::Shade), field("glow", &S::Glow), field("tint", &S::Tint),
-            field("repeat", &S::Repeat), field("step", &S::Step), field("ring", &S::Ring), field("mirror", &S::Mirror)};
+        return std::tuple{field("box", &S::Box),
+                          field("wedge", &S::Wedge),
+                          field("cylinder", &S::Cylinder),
+                          field("cone", &S::Cone),
+                          field("ball", &S::Ball),
+                          field("lathe", &S::Lathe),
+                          field("prism", &S::Prism),
+                          field("model", &S::Model),
+                          field("group", &S::Group),
+                          field("sides", &S::Sides),
+                          field("thickness", &S::Thickness),
+                          field("bevel", &S::Bevel),
+                          field("taper", &S::Taper),
+                          field("lean", &S::Lean),
+                          field("jitter", &S::Jitter),
+                          field("at", &S::At),
+                          field("on", &S::On),
+                          field("to", &S::To),
+                          field("turn", &S::Turn),
+                          field("scale", &S::Scale),
+                          field("color", &S::Color),
+                          field("top", &S::Top),
+                          field("shade", &S::Shade),
+                          field("glow", &S::Glow),
+                          field("tint", &S::Tint),
+                          field("repeat", &S::Repeat),
+                          field("step", &S::Step),
+                          field("ring", &S::Ring),
+                          field("mirror", &S::Mirror)};
     }
 };
 // Also checks that the shape can be built, so that an error names its place in the file.
@@ -84,8 +104,9 @@ struct PartRecipe {
 
     static constexpr auto Fields(auto field) {
         using S = PartRecipe;
-        return std::tuple{field("name", &S::Name), field("at", &S::At), field("turn", &S::Turn), field("scale", &S::Scale),
-            field("mirror", &S::Mirror), field("shapes", &S::Shapes), field("parts", &S::Parts)};
+        return std::tuple{field("name", &S::Name),   field("at", &S::At),         field("turn", &S::Turn),
+                          field("scale", &S::Scale), field("mirror", &S::Mirror), field("shapes", &S::Shapes),
+                          field("parts", &S::Parts)};
     }
 };
 
@@ -98,7 +119,8 @@ struct IconPose {
 
     static constexpr auto Fields(auto field) {
         using S = IconPose;
-        return std::tuple{field("yaw", &S::Yaw), field("pitch", &S::Pitch), field("roll", &S::Roll), field("zoom", &S::Zoom)};
+        return std::tuple{field("yaw", &S::Yaw), field("pitch", &S::Pitch), field("roll", &S::Roll),
+                          field("zoom", &S::Zoom)};
     }
 };
 
@@ -115,6 +137,6 @@ struct ModelRecipe {
     static constexpr auto Fields(auto field) {
         using S = ModelRecipe;
         return std::tuple{field("base", &S::Base), field("colors", &S::Colors), field("icon", &S::Icon),
-            field("shapes", &S::Shapes), field("parts", &S::Parts)};
+                          field("shapes", &S::Shapes), field("parts", &S::Parts)};
     }
 };

@@ -21,5 +21,6 @@ float SmoothNoise(glm::vec2 point, uint32_t seed) {
     const glm::ivec2 cell(glm::floor(point));
     const glm::vec2 blend = glm::smoothstep(0.0f, 1.0f, glm::fract(point));
     const auto corner = [&](int x, int y) { return CellNoise({cell.x + x, cell.y + y, 0}, seed); };
-    return glm::mix(glm::mix(corner(0, 0), corner(1, 0), blend.x), glm::mix(corner(0, 1), corner(1, 1), blend.x), blend.y);
+    return glm::mix(glm::mix(corner(0, 0), corner(1, 0), blend.x),
+                    glm::mix(corner(0, 1), corner(1, 1), blend.x), blend.y);
 }

@@ -23,7 +23,8 @@ void TurnInsideOut(Solid& solid) {
 // Puts the corners of each face of a convex solid in the order that makes it face outwards.
 Solid FacingOutwards(Solid solid) {
     const std::vector<glm::vec3>& points = solid.Points;
-    const glm::vec3 inside = std::reduce(points.begin(), points.end(), glm::vec3(0)) / static_cast<float>(points.size());
+    const glm::vec3 inside =
+        std::reduce(points.begin(), points.end(), glm::vec3(0)) / static_cast<float>(points.size());
     for (Face& face : solid.Faces) {
         const glm::vec3 first = points[face[0]];
         if (glm::dot(glm::cross(points[face[1]] - first, points[face[2]] - first), first - inside) < 0)
@@ -110,10 +111,13 @@ float SignedArea(std::span<const glm::vec2> outline) {
 std::vector<Face> Triangulate(std::span<const glm::vec2> outline) {
     Face left(outline.size());
     std::iota(left.begin(), left.end(), 0);
-    const auto turn = [&](int a, int b, int c) { return Cross(outline[b] - outline[a], outline[c] - outline[a]); };
+    const auto turn = [&](int a, int b, int c) {
+        return Cross(outline[b] - outline[a], outline[c] - outline[a]);
+    };
     const auto isEar = [&](int a, int b, int c) {
         return turn(a, b, c) >= 0 && std::ranges::none_of(left, [&](int p) {
-                   return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
+                   return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 &&
+                          turn(c, a, p) >= 0;
                });
     };
 
@@ -215,7 +219,8 @@ Solid Solid::Prism(std::span<const glm::vec2> outline, float thickness) {
             solid.Points.emplace_back(corner, z);
     const int count = static_cast<int>(corners.size());
     for (const Face& front : Triangulate(corners))
-        solid.Faces.insert(solid.Faces.end(), {front, {front[2] + count, front[1] + count, front[0] + count}});
+        solid.Faces.insert(solid.Faces.end(),
+                           {front, {front[2] + count, front[1] + count, front[0] + count}});
     for (int i = 0; i < count; ++i)
         solid.Faces.push_back({i, i + count, (i + 1) % count + count, (i + 1) % count});
     return solid;

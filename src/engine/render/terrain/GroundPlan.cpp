@@ -24,7 +24,9 @@ std::vector<glm::vec2> Smoothed(const std::vector<glm::vec2>& points) {
         const glm::vec2 d = points[std::min(i + 2, points.size() - 1)];
         for (int step = 0; step < StepsPerBend; ++step) {
             const float t = static_cast<float>(step) / StepsPerBend;
-            line.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            line.push_back(
+                b +
+                0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     if (!points.empty())
@@ -60,7 +62,8 @@ struct GroundPlan::Corner {
 
     // Takes from `polygon` the part within `reach` of a mark, and returns it.
     static Polygon CutOff(Polygon& polygon, size_t mark, float reach) {
-        if (std::ranges::all_of(polygon, [&](const Corner& corner) { return corner.Distances[mark] >= reach; }))
+        if (std::ranges::all_of(polygon,
+                                [&](const Corner& corner) { return corner.Distances[mark] >= reach; }))
             return {};
         Polygon inside, outside;
         for (size_t i = 0; i < polygon.size(); ++i) {
@@ -102,7 +105,8 @@ glm::vec4 GroundPlan::GrassColor(glm::vec2 point) const {
     const float noise = 0.55f * SmoothNoise(blotch, Blotches) + 0.25f * SmoothNoise(blotch * 2.7f, Speckles);
     const float place = std::clamp(0.5f + noise, 0.0f, 1.0f) * static_cast<float>(colors.size() - 1);
     const auto lower = static_cast<size_t>(place);
-    return glm::mix(colors[lower].Rgba(), colors[std::min(lower + 1, colors.size() - 1)].Rgba(), glm::fract(place));
+    return glm::mix(colors[lower].Rgba(), colors[std::min(lower + 1, colors.size() - 1)].Rgba(),
+                    glm::fract(place));
 }
 
 GroundPlan::Corner GroundPlan::MakeCorner(glm::ivec2 node) const {
@@ -152,7 +156,8 @@ void GroundPlan::AddFacet(Mesh& mesh, Polygon facet, float noise) const {
     const auto add = [&](const Polygon& polygon, const glm::vec4& color, float cover) {
         std::vector<Mesh::Corner> corners;
         for (const Corner& corner : polygon)
-            corners.push_back({{corner.Place.x, 0, corner.Place.y}, glm::mix(corner.Grass, color, cover) * shade});
+            corners.push_back(
+                {{corner.Place.x, 0, corner.Place.y}, glm::mix(corner.Grass, color, cover) * shade});
         mesh.AddFace(corners, {});
     };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/model/Mesh.h"
 #include "engine/maths/Color.h"
+#include "engine/render/model/Mesh.h"
 
 #include <glm/glm.hpp>
 
@@ -42,9 +42,10 @@ struct GroundRecipe {
 
     static constexpr auto Fields(auto field) {
         using S = GroundRecipe;
-        return std::tuple{field("Size", &S::Size), field("Cell", &S::Cell), field("Colors", &S::Colors),
-                          field("BlotchSize", &S::BlotchSize), field("Shade", &S::Shade),
-                          field("Raggedness", &S::Raggedness), field("Marks", &S::Marks)};
+        return std::tuple{field("Size", &S::Size),     field("Cell", &S::Cell),
+                          field("Colors", &S::Colors), field("BlotchSize", &S::BlotchSize),
+                          field("Shade", &S::Shade),   field("Raggedness", &S::Raggedness),
+                          field("Marks", &S::Marks)};
     }
 };
 

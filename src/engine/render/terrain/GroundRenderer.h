@@ -8,7 +8,9 @@ class GroundRenderer : public Renderer, public GroundRecipe {
 public:
     void Submit(DrawList& list) override;
 
-    static constexpr auto Fields(auto field) { return std::tuple_cat(Renderer::Fields(field), GroundRecipe::Fields(field)); }
+    static constexpr auto Fields(auto field) {
+        return std::tuple_cat(Renderer::Fields(field), GroundRecipe::Fields(field));
+    }
 
 private:
     std::vector<std::shared_ptr<const Mesh>> _tiles;

@@ -20,7 +20,8 @@ bool IsWithin(glm::vec2 offset, glm::vec2 size, bool round) {
     return (round ? glm::length(share) : std::max(share.x, share.y)) <= 1;
 }
 
-ScatteredCopy MakeCopy(const ScatterRule& rule, glm::vec2 place, float yaw, glm::vec3 scale, NoiseSequence& noise) {
+ScatteredCopy MakeCopy(const ScatterRule& rule, glm::vec2 place, float yaw, glm::vec3 scale,
+                       NoiseSequence& noise) {
     const glm::mat4 placed = glm::translate(glm::mat4(1), {place.x, 0, place.y});
     return {noise.Index(rule.Models.size()), glm::scale(glm::rotate(placed, yaw, {0, 1, 0}), scale),
             1 + rule.Shade * noise.Signed()};
@@ -34,7 +35,8 @@ std::vector<ScatteredCopy> PlanRow(const ScatterRule& rule, float spacing, Noise
         const float count = std::max(std::round(glm::length(along) / spacing), 1.0f);
         for (float step = 0.5f; step < count; ++step) {
             const glm::vec3 scale(1, noise.Within(rule.Scale), glm::length(along) / count / spacing);
-            copies.push_back(MakeCopy(rule, rule.Line[i] + along * step / count, std::atan2(along.x, along.y), scale, noise));
+            copies.push_back(MakeCopy(rule, rule.Line[i] + along * step / count, std::atan2(along.x, along.y),
+                                      scale, noise));
         }
     }
     return copies;
@@ -42,7 +44,8 @@ std::vector<ScatteredCopy> PlanRow(const ScatterRule& rule, float spacing, Noise
 
 } // namespace
 
-std::vector<ScatteredCopy> PlanScatter(const ScatterRule& rule, uint32_t seed, const std::function<float(glm::vec2)>& freeRoom) {
+std::vector<ScatteredCopy> PlanScatter(const ScatterRule& rule, uint32_t seed,
+                                       const std::function<float(glm::vec2)>& freeRoom) {
     if (rule.Models.empty())
         return {};
     NoiseSequence noise(seed);
@@ -55,7 +58,8 @@ std::vector<ScatteredCopy> PlanScatter(const ScatterRule& rule, uint32_t seed, c
     for (glm::ivec2 cell = -reach; cell.y <= reach.y; ++cell.y) {
         for (cell.x = -reach.x; cell.x <= reach.x; ++cell.x) {
             const glm::vec2 stagger(cell.y % 2 == 0 ? 0 : 0.5f, 0);
-            const glm::vec2 offset = (glm::vec2(cell) + stagger + glm::vec2(noise.InCube()) * Stray) * spacing;
+            const glm::vec2 offset =
+                (glm::vec2(cell) + stagger + glm::vec2(noise.InCube()) * Stray) * spacing;
             const glm::vec2 place = rule.Centre + offset;
             if (!IsWithin(offset, rule.Size, rule.Round) || IsWithin(offset, rule.Hole, rule.Round))
                 continue;

@@ -36,10 +36,19 @@ struct ScatterRule {
 
     static constexpr auto Fields(auto field) {
         using S = ScatterRule;
-        return std::tuple{field("Models", &S::Models), field("Spacing", &S::Spacing), field("Scale", &S::Scale),
-            field("Shade", &S::Shade), field("CastsShadow", &S::CastsShadow), field("Centre", &S::Centre),
-            field("Size", &S::Size), field("Hole", &S::Hole), field("Round", &S::Round), field("Cover", &S::Cover),
-            field("ClumpSize", &S::ClumpSize), field("Clearance", &S::Clearance), field("Line", &S::Line)};
+        return std::tuple{field("Models", &S::Models),
+                          field("Spacing", &S::Spacing),
+                          field("Scale", &S::Scale),
+                          field("Shade", &S::Shade),
+                          field("CastsShadow", &S::CastsShadow),
+                          field("Centre", &S::Centre),
+                          field("Size", &S::Size),
+                          field("Hole", &S::Hole),
+                          field("Round", &S::Round),
+                          field("Cover", &S::Cover),
+                          field("ClumpSize", &S::ClumpSize),
+                          field("Clearance", &S::Clearance),
+                          field("Line", &S::Line)};
     }
 };
 
@@ -52,4 +61,5 @@ struct ScatteredCopy {
 
 // The same rule and seed always give the same copies. `freeRoom` tells how far a place is from what must
 // be kept clear; rows do not ask.
-std::vector<ScatteredCopy> PlanScatter(const ScatterRule& rule, uint32_t seed, const std::function<float(glm::vec2)>& freeRoom);
+std::vector<ScatteredCopy> PlanScatter(const ScatterRule& rule, uint32_t seed,
+                                       const std::function<float(glm::vec2)>& freeRoom);

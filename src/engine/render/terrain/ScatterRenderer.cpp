@@ -36,7 +36,8 @@ std::vector<ScatterRenderer::Copy> ScatterRenderer::PlaceCopies() const {
                 continue;
             const glm::mat4 transform = Object().WorldMatrix() * planned.Transform;
             const Mesh& mesh = *model->Whole();
-            copies.push_back({&mesh, transform, mesh.Bounds().Transformed(transform), planned.Shade, rule.CastsShadow});
+            copies.push_back(
+                {&mesh, transform, mesh.Bounds().Transformed(transform), planned.Shade, rule.CastsShadow});
         }
     }
     return copies;

@@ -17,7 +17,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = ScatterRenderer;
-        return std::tuple_cat(Renderer::Fields(field), std::tuple{field("Rules", &S::Rules), field("Clearings", &S::Clearings)});
+        return std::tuple_cat(Renderer::Fields(field),
+                              std::tuple{field("Rules", &S::Rules), field("Clearings", &S::Clearings)});
     }
 
 private:

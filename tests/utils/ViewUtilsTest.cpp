@@ -1,7 +1,9 @@
 #include "engine/canvas/AlphaGroup.h"
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/canvas/layout/StackLayout.h"
+#include "engine/render/Camera.h"
 #include "support/engine/TestMouse.h"
+#include "utils/view/CameraUtils.h"
 #include "utils/view/ComponentExtensions.h"
 #include "utils/view/GUIUtils.h"
 #include "utils/view/InputUtils.h"
@@ -92,6 +94,37 @@ TEST_F(ViewUtils, APointSinksJustIntoTheNearerFloor) {
     EXPECT_THAT(PhysicsUtils::DetectFloor({1, 3, 0}, LayerMask::All(), 20), IsNear(glm::vec3(1, -0.1f, 0)));
     EXPECT_THAT(PhysicsUtils::DetectFloor({1, 8, 0}, LayerMask::All(), 20), IsNear(glm::vec3(1, 10.1f, 0)));
     EXPECT_EQ(PhysicsUtils::DetectFloor({1, 3, 0}, LayerMask::All(), 2), glm::vec3(1, 3, 0));
+}
+
+TEST_F(ViewUtils, APointOfTheWorldIsFoundAgainThroughAPictureOfIt) {
+    const Camera& camera = Spawn(R"({"position": [0, 10, -10], "rotation": [45, 0, 0]})").AddComponent<Camera>();
+    Spawn(R"({"position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [10, 1, 10]}}})");
+    Show(R"({"name": "Picture", "scale": 2, "rect": {"Pos": [100, 0], "Size": [320, 180]}})");
+    const UiRect& picture = Get<UiRect>("Picture");
+    EXPECT_THAT(GUIUtils::WorldToRectPosition(camera, picture, {0, 0, 0}), IsNear(glm::vec2(160, 90)));
+
+    const glm::vec3 spot(2, 0, -1);
+    const glm::vec2 pixel = GUIUtils::WorldToScreenPosition(camera, picture, spot);
+    EXPECT_THAT(GUIUtils::WorldToScreenRect(camera, picture, spot, {0, 0, 0}), Spans(1060, pixel.y, pixel.x, 540));
+    EXPECT_THAT(GUIUtils::RectToWorldPosition(picture, pixel, camera, 100), IsNear(spot));
+
+    glm::vec3 origin, end;
+    const glm::vec3 missed = GUIUtils::RectToWorldPosition(picture, pixel, camera, LayerMask(), origin, end, 100);
+    EXPECT_EQ(missed, end);
+    EXPECT_NEAR(glm::distance(origin, end), 100, 0.01);
+}
+
+TEST_F(ViewUtils, ACameraBlendsTheShortWayAndStopsAtTheEnds) {
+    Camera& camera = Scene::CreateObject("Camera").AddComponent<Camera>();
+    const CameraData from({0, 0, 0}, FromEuler({0, 10, 0}), 30);
+    CameraUtils::Lerp(from, {{4, 0, 0}, FromEuler({0, 350, 0}), 50}, camera, 0.5f);
+    EXPECT_EQ(camera.FieldOfView, 40);
+    EXPECT_THAT(camera.Object().Position(), IsNear(glm::vec3(2, 0, 0)));
+    EXPECT_THAT(camera.Object().Forward(), IsNear(Axis::Forward));
+
+    CameraUtils::Lerp(camera, from, camera, 2);
+    EXPECT_EQ(camera.FieldOfView, 30);
+    EXPECT_THAT(camera.Object().Forward(), IsNear(from.rotation * Axis::Forward));
 }
 
 } // namespace

@@ -2,12 +2,24 @@
 
 #include "engine/canvas/UiRect.h"
 #include "engine/canvas/pointer/Pointer.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
 float OffsetNearBorder(float position, float border, float defaultOffset) {
     const float share = std::abs(position - border) / defaultOffset;
     return std::isnan(share) ? 0 : defaultOffset * std::min(share, 1.0f);
+}
+
+Ray RayThrough(const UiRect& picture, glm::vec2 size, glm::vec2 pointerPosition, const Camera& camera) {
+    const glm::vec2 viewportPoint = picture.ScreenToLocal(pointerPosition) / size + 0.5f;
+    return camera.ScreenPointToRay(viewportPoint * glm::vec2(camera.PixelSize()));
+}
+
+glm::vec3 HitOrEnd(const Ray& ray, float length, LayerMask layers) {
+    const std::optional<RaycastHit> hit = Physics::Linecast(ray.Origin, ray.PointAt(length), layers);
+    return hit ? hit->Point : ray.PointAt(length);
 }
 
 } // namespace
@@ -87,6 +99,35 @@ glm::vec2 AdjustPositionInRect(glm::vec2 screenPosition, glm::vec2 defaultOffset
     const Box area = RectToScreenSpace(rect);
     const glm::vec2 borders(rightHand ? area.Max.x : area.Min.x, area.Min.y);
     return screenPosition + CalculateAdjustedOffset(screenPosition, defaultOffset, borders, rightHand);
+}
+
+glm::vec2 WorldToRectPosition(const Camera& camera, const UiRect& picture, glm::vec3 worldPosition) {
+    return glm::vec2(camera.WorldToViewportPoint(worldPosition)) * picture.Size();
+}
+
+glm::vec2 WorldToScreenPosition(const Camera& camera, const UiRect& picture, glm::vec3 worldPosition) {
+    return RectToScreenSpace(picture).PointAt(camera.WorldToViewportPoint(worldPosition));
+}
+
+Box WorldToScreenRect(const Camera& camera, const UiRect& picture, glm::vec3 worldPositionA, glm::vec3 worldPositionB) {
+    const glm::vec2 a = WorldToScreenPosition(camera, picture, worldPositionA);
+    const glm::vec2 b = WorldToScreenPosition(camera, picture, worldPositionB);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera, LayerMask raycastMask, glm::vec3& rayOrigin, glm::vec3& rayEnd, float linecastLength) {
+    const Ray ray = RayThrough(picture, picture.Size(), pointerPosition, camera);
+    rayOrigin = ray.Origin;
+    rayEnd = ray.PointAt(linecastLength);
+    return HitOrEnd(ray, linecastLength, raycastMask);
+}
+
+glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera, LayerMask raycastMask, float linecastLength) {
+    return HitOrEnd(RayThrough(picture, picture.SizeDelta(), pointerPosition, camera), linecastLength, raycastMask);
+}
+
+glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera, float linecastLength) {
+    return RectToWorldPosition(picture, pointerPosition, camera, LayerMask::All(), linecastLength);
 }
 
 } // namespace GUIUtils

@@ -97,7 +97,8 @@ TEST_F(ViewUtils, APointSinksJustIntoTheNearerFloor) {
 }
 
 TEST_F(ViewUtils, APointOfTheWorldIsFoundAgainThroughAPictureOfIt) {
-    const Camera& camera = Spawn(R"({"position": [0, 10, -10], "rotation": [45, 0, 0]})").AddComponent<Camera>();
+    const Camera& camera =
+        Spawn(R"({"position": [0, 10, -10], "rotation": [45, 0, 0]})").AddComponent<Camera>();
     Spawn(R"({"position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [10, 1, 10]}}})");
     Show(R"({"name": "Picture", "scale": 2, "rect": {"Pos": [100, 0], "Size": [320, 180]}})");
     const UiRect& picture = Get<UiRect>("Picture");
@@ -105,11 +106,13 @@ TEST_F(ViewUtils, APointOfTheWorldIsFoundAgainThroughAPictureOfIt) {
 
     const glm::vec3 spot(2, 0, -1);
     const glm::vec2 pixel = GUIUtils::WorldToScreenPosition(camera, picture, spot);
-    EXPECT_THAT(GUIUtils::WorldToScreenRect(camera, picture, spot, {0, 0, 0}), Spans(1060, pixel.y, pixel.x, 540));
+    EXPECT_THAT(GUIUtils::WorldToScreenRect(camera, picture, spot, {0, 0, 0}),
+                Spans(1060, pixel.y, pixel.x, 540));
     EXPECT_THAT(GUIUtils::RectToWorldPosition(picture, pixel, camera, 100), IsNear(spot));
 
     glm::vec3 origin, end;
-    const glm::vec3 missed = GUIUtils::RectToWorldPosition(picture, pixel, camera, LayerMask(), origin, end, 100);
+    const glm::vec3 missed =
+        GUIUtils::RectToWorldPosition(picture, pixel, camera, LayerMask(), origin, end, 100);
     EXPECT_EQ(missed, end);
     EXPECT_NEAR(glm::distance(origin, end), 100, 0.01);
 }

@@ -3,7 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
-CameraData::CameraData(const Camera& camera) : CameraData(camera.Object().Position(), camera.Object().Rotation(), camera.FieldOfView) {}
+CameraData::CameraData(const Camera& camera)
+    : CameraData(camera.Object().Position(), camera.Object().Rotation(), camera.FieldOfView) {}
 
 void CameraUtils::Lerp(const CameraData& from, const CameraData& to, Camera& camera, float t) {
     // A rotation and its negation are the same; the nearer of the two gives the shorter turn.

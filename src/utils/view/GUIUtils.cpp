@@ -109,24 +109,30 @@ glm::vec2 WorldToScreenPosition(const Camera& camera, const UiRect& picture, glm
     return RectToScreenSpace(picture).PointAt(camera.WorldToViewportPoint(worldPosition));
 }
 
-Box WorldToScreenRect(const Camera& camera, const UiRect& picture, glm::vec3 worldPositionA, glm::vec3 worldPositionB) {
+Box WorldToScreenRect(const Camera& camera, const UiRect& picture, glm::vec3 worldPositionA,
+                      glm::vec3 worldPositionB) {
     const glm::vec2 a = WorldToScreenPosition(camera, picture, worldPositionA);
     const glm::vec2 b = WorldToScreenPosition(camera, picture, worldPositionB);
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera, LayerMask raycastMask, glm::vec3& rayOrigin, glm::vec3& rayEnd, float linecastLength) {
+glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera,
+                              LayerMask raycastMask, glm::vec3& rayOrigin, glm::vec3& rayEnd,
+                              float linecastLength) {
     const Ray ray = RayThrough(picture, picture.Size(), pointerPosition, camera);
     rayOrigin = ray.Origin;
     rayEnd = ray.PointAt(linecastLength);
     return HitOrEnd(ray, linecastLength, raycastMask);
 }
 
-glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera, LayerMask raycastMask, float linecastLength) {
-    return HitOrEnd(RayThrough(picture, picture.SizeDelta(), pointerPosition, camera), linecastLength, raycastMask);
+glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera,
+                              LayerMask raycastMask, float linecastLength) {
+    return HitOrEnd(RayThrough(picture, picture.SizeDelta(), pointerPosition, camera), linecastLength,
+                    raycastMask);
 }
 
-glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera, float linecastLength) {
+glm::vec3 RectToWorldPosition(const UiRect& picture, glm::vec2 pointerPosition, const Camera& camera,
+                              float linecastLength) {
     return RectToWorldPosition(picture, pointerPosition, camera, LayerMask::All(), linecastLength);
 }
 

@@ -10,6 +10,7 @@
 #include "startup/tasks/DataInitializationTask.h"
 #include "startup/tasks/GUIInitilizationTask.h"
 #include "startup/tasks/SceneTasks.h"
+#include "startup/tasks/TaskInitTraits.h"
 #include "startup/tasks/TaskInitUserProfile.h"
 
 namespace {
@@ -35,6 +36,7 @@ TaskList InitializationParameters::BaseTasks() {
         TaskInitUserProfile,
         EventProviderRegisterTask,
         RegisterAndLoadServiceTask<SceneManagerService>,
+        TaskInitTraits,
         DebugToolsSpawnTask,
         RegisterAndLoadServiceTask<QualityService>,
         GUIInitilizationTask

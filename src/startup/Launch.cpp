@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "startup/StartupComponents.h"
 #include "ui/UiComponents.h"
+#include "units/UnitsComponents.h"
 #include "utils/UtilsComponents.h"
 #include "utils/waiting/MainThreadTaskExtensions.h"
 
@@ -27,6 +28,8 @@ void Launch::RegisterComponents(ComponentRegistry& registry) {
     RegisterBackboneComponents(registry);
 
     RegisterAppComponents(registry);
+
+    RegisterUnitsComponents(registry);
 
     RegisterStartupComponents(registry);
 }

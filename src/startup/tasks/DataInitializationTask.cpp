@@ -10,6 +10,7 @@
 #include "core/sharedlogic/definitions/LocalizationDef.h"
 #include "engine/resources/Resources.h"
 #include "ui/localization/LocalizationData.h"
+#include "units/damage/TeamsList.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void DataInitializationTask::AutoCompletedRun() {
     container.RegisterInstance<SettingsContainer>(std::make_shared<SettingsContainer>());
     RegisterTexts(container, data->LocalizationDefContainer);
 
+    ContainerExtensions::RegisterSceneSingleton<TeamsList>(container, Lifespan::Scene);
     ContainerExtensions::RegisterSceneSingleton<Analytics>(container, Lifespan::Scene);
     container.Resolve<Analytics>();
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/maths/Maths.h"
 #include "engine/scene/Component.h"
-
-#include <glm/glm.hpp>
 
 // Spins its object.
 class RotateTransform final : public Component {
@@ -14,4 +13,7 @@ public:
 
 private:
     void OnFrame() override;
+
+    glm::vec3 _angles{0};
+    glm::quat _rotation = NoRotation;
 };

@@ -5,7 +5,7 @@
 
 class Renderer;
 
-// Paints some parts of a model in a team's colour.
+// Paints the tinted shapes of some parts of a model in a team's colour.
 class UnitTeamColorController final : public Component {
 public:
     struct TeamColorMeta {

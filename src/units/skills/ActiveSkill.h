@@ -44,12 +44,13 @@ public:
     Event<ActiveSkill&, States> onStateChanged;
 
 protected:
-    void DeInitialize() override;
     void BeginScenario() override;
     // False when the caster's model cannot play it.
     virtual bool RequestCastAnimation();
     // Takes the last steps of the scenario and starts the cooldown.
     void CompleteCast();
+    // Only a skill target can be the caster's ally; a tree or a rock never is.
+    bool IsAlly(const IDamageable& victim) const;
 
 private:
     void SetState(States state);

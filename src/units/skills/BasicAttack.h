@@ -35,7 +35,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void DeInitialize() override;
     void Cast() override;
 
     Game::Unit& Attacker() const;

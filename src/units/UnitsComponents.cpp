@@ -1,0 +1,8 @@
+#include "units/UnitsComponents.h"
+
+void RegisterUnitsComponents(ComponentRegistry& registry) {
+    RegisterUnitCoreComponents(registry);
+    RegisterDamageComponents(registry);
+    RegisterUnitModelComponents(registry);
+    RegisterUnitEffectsComponents(registry);
+}

@@ -25,7 +25,9 @@ protected:
                                   {10, Damage::Types::Physical, archer}, flight);
     }
 
-    void Land(const Projectile& projectile) { ASSERT_TRUE(RunUntil([&] { return projectile.HasExecuted(); })); }
+    void Land(const Projectile& projectile) {
+        ASSERT_TRUE(RunUntil([&] { return projectile.HasExecuted(); }));
+    }
 
     Unit* archer = nullptr;
 };
@@ -34,7 +36,8 @@ TEST_F(Projectiles, OnlyACollidingOneIsStoppedByWhatIsInItsWay) {
     Unit& ally = MakeUnit("Dummy", players, {0, 0, 3});
     Unit& target = MakeUnit("Dummy", monsters, {0, 0, 6});
     std::vector<ISkillTarget*> struck;
-    Unit::Events::onHitByProjectile.Subscribe(&listener, [&](ISkillTarget& victim, Projectile&) { struck.push_back(&victim); });
+    Unit::Events::onHitByProjectile.Subscribe(
+        &listener, [&](ISkillTarget& victim, Projectile&) { struck.push_back(&victim); });
 
     Land(Launch(target, {.collides = false}));
     Land(Launch(target, {.collides = true}));
@@ -95,7 +98,8 @@ TEST_F(Projectiles, AnArcRisesWithItsLengthAndAlwaysArrives) {
         float Distance, Speed, Rise;
     };
     for (const Case each : {Case{4, 10, 0}, {7, 10, 0.5f}, {12, 10, 1}, {12, 97, 1}, {0.15f, 10, 0}}) {
-        const Projectile& projectile = Launch(glm::vec3(0, 1, each.Distance), {.speed = each.Speed, .arc = 2});
+        const Projectile& projectile =
+            Launch(glm::vec3(0, 1, each.Distance), {.speed = each.Speed, .arc = 2});
         float peak = 0;
         ASSERT_TRUE(RunUntil([&] {
             peak = std::max(peak, projectile.Object().Position().y);
@@ -158,7 +162,8 @@ TEST_F(WorldEffects, EffectsWaitOutAPause) {
 }
 
 TEST_F(WorldEffects, APickableBobsOnAfterALongFrame) {
-    const SceneObject& item = Spawn(R"({"position": [0, 1, 0], "components": {"SimplePickableAnimator": {}}})");
+    const SceneObject& item =
+        Spawn(R"({"position": [0, 1, 0], "components": {"SimplePickableAnimator": {}}})");
     RunSeconds(0.45);
     Time::SetScale(4);
     RunFrames();

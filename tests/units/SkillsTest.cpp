@@ -48,7 +48,8 @@ protected:
     }
 
     Stump& MakeStump(glm::vec3 position) {
-        SceneObject& object = Spawn(R"({"components": {"SphereCollider": {"Radius": 0.1}, "SphereCollider 2": {"Radius": 0.1}}})");
+        SceneObject& object = Spawn(
+            R"({"components": {"SphereCollider": {"Radius": 0.1}, "SphereCollider 2": {"Radius": 0.1}}})");
         object.SetPosition(position);
         return object.AddComponent<Stump>();
     }
@@ -115,7 +116,9 @@ TEST_F(Skills, AFrameThatPassesBothTheCastAndTheEndStillDealsTheBlow) {
 }
 
 TEST_F(Skills, ASwingSparesOnlyAlliesAndCountsAnyWoundedUnitAsAnEnemyHit) {
-    Unit& knight = MakeUnit("Knight", players, {}, {.Model = R"({"AttackHitDefaultSound": "Hit", "AttackMissDefaultSound": "Miss"})"});
+    Unit& knight =
+        MakeUnit("Knight", players, {},
+                 {.Model = R"({"AttackHitDefaultSound": "Hit", "AttackMissDefaultSound": "Miss"})"});
     Unit& ally = MakeUnit("Dummy", towers, {-0.8f, 0, 1.2f});
     std::vector<std::string> heard;
     Audio::onPlay.Subscribe(&listener, [&](std::string_view group) { heard.emplace_back(group); });
@@ -133,7 +136,9 @@ TEST_F(Skills, ASwingSparesOnlyAlliesAndCountsAnyWoundedUnitAsAnEnemyHit) {
     EXPECT_EQ(neutral.health().Value(), 90);
     EXPECT_EQ(stump.Hits, 1);
 
-    Provide("Axe", R"({"components": {"WeaponModelController": {"OverrideAttackSound": true, "AttackHitSound": "Chop"}}})");
+    Provide(
+        "Axe",
+        R"({"components": {"WeaponModelController": {"OverrideAttackSound": true, "AttackHitSound": "Chop"}}})");
     knight.Model().DisplayWeapon(Resources::Load<WeaponModelController>("Axe"));
     Swing(knight);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("success", "enemy", "Chop"));
@@ -262,7 +267,8 @@ TEST_F(Skills, ACastEndsWhateverItsDataLacks) {
     EXPECT_THAT(swingOf("Dummy", "{}"), IsEmpty());
     EXPECT_THAT(swingOf("Knight", R"({"DamageArea": null})"), ElementsAre(HasSubstr("melee volume")));
     EXPECT_THAT(swingOf("Knight", R"({"Melee": {"Variations": []}})"), ElementsAre(HasSubstr("variation 0")));
-    EXPECT_THAT(swingOf("Knight", R"({"Melee": {"Variations": [{"Weight": 0}, {"Weight": 0}]}})"), ElementsAre(HasSubstr("variation -1")));
+    EXPECT_THAT(swingOf("Knight", R"({"Melee": {"Variations": [{"Weight": 0}, {"Weight": 0}]}})"),
+                ElementsAre(HasSubstr("variation -1")));
     EXPECT_THAT(swingOf("IceTower", "{}"), ElementsAre(HasSubstr("no projectile")));
 
     Unit& statue = MakeUnit("Knight", players);
@@ -275,13 +281,15 @@ TEST_F(Skills, ACombosVariationsComeInTurnAndOthersNeverRepeat) {
     const auto blendsOf = [&](std::string melee) {
         Unit& knight = MakeUnit("Dummy", players, {}, {.Model = fmt::format(R"({{"Melee": {}}})", melee)});
         std::vector<float> blends;
-        knight.Model().onCast.Subscribe(&listener, [&] { blends.push_back(knight.Model().Animator()->GetFloat("VariationBlend")); });
+        knight.Model().onCast.Subscribe(
+            &listener, [&] { blends.push_back(knight.Model().Animator()->GetFloat("VariationBlend")); });
         for (int swing = 0; swing < 4; ++swing)
             Swing(knight);
         return blends;
     };
     EXPECT_THAT(blendsOf(R"({"IsCombo": true, "Variations": [{}, {}, {}]})"), ElementsAre(0, 0.5f, 1, 0));
-    EXPECT_THAT(blendsOf(R"({"Variations": [{}, {"Weight": 0}, {}]})"), testing::AnyOf(ElementsAre(0, 1, 0, 1), ElementsAre(1, 0, 1, 0)));
+    EXPECT_THAT(blendsOf(R"({"Variations": [{}, {"Weight": 0}, {}]})"),
+                testing::AnyOf(ElementsAre(0, 1, 0, 1), ElementsAre(1, 0, 1, 0)));
 }
 
 TEST_F(Skills, ALungeCarriesTheAttackerTowardsItsTarget) {
@@ -294,7 +302,8 @@ TEST_F(Skills, ALungeCarriesTheAttackerTowardsItsTarget) {
 
 TEST_F(Skills, ChargesRunDownAndRefillOnlyToOne) {
     Unit& unit = MakeUnit("Dummy", players);
-    auto& work = dynamic_cast<ActiveSkill&>(*Teach(unit, R"({"Id": "Dig", "Class": "WorkSkill", "MaxCharges": 3})"));
+    auto& work =
+        dynamic_cast<ActiveSkill&>(*Teach(unit, R"({"Id": "Dig", "Class": "WorkSkill", "MaxCharges": 3})"));
     std::vector<int> charges;
     for (int use = 0; use < 4; ++use) {
         work.Use(nullptr);
@@ -311,7 +320,8 @@ TEST_F(Skills, ChargesRunDownAndRefillOnlyToOne) {
 
 TEST_F(Skills, ParametersFeedTheFieldsThatTheirColumnsName) {
     Unit& knight = MakeUnit("Knight", players);
-    const auto& cast = dynamic_cast<ProjectileCast&>(*Teach(knight, R"({"Id": "Bolt", "Class": "ProjectileCast",
+    const auto& cast =
+        dynamic_cast<ProjectileCast&>(*Teach(knight, R"({"Id": "Bolt", "Class": "ProjectileCast",
         "Param0": "4,5", "Param1": "9", "Param2": "9", "Param3": "magical", "Param4": "Added", "Param5": "YES",
         "Param6": "0", "Param7": "fast"})"));
 
@@ -323,10 +333,13 @@ TEST_F(Skills, ParametersFeedTheFieldsThatTheirColumnsName) {
 
 TEST_F(Skills, ARowThatCannotBeMadeIsLoggedAndLeftOut) {
     Unit& unit = MakeUnit("Dummy", players);
-    for (const char* row : {R"({"Id": "A"})", R"({"Id": "B", "Class": "Dance"})", R"({"Id": "C", "Class": "Fireball"})"})
+    for (const char* row :
+         {R"({"Id": "A"})", R"({"Id": "B", "Class": "Dance"})", R"({"Id": "C", "Class": "Fireball"})"})
         EXPECT_EQ(Teach(unit, row), nullptr);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Field 'className' of A is empty!"), HasSubstr("Couldn't identify skill class 'Dance'."),
-                                              HasSubstr("Skill class meta for 'Fireball' is not initialized.")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Field 'className' of A is empty!"),
+                            HasSubstr("Couldn't identify skill class 'Dance'."),
+                            HasSubstr("Skill class meta for 'Fireball' is not initialized.")));
     EXPECT_TRUE(log.Contains("type 'Game.Fireball' not found"));
 
     EXPECT_EQ(unit.AddSkill("BasicAttack"), nullptr);
@@ -358,7 +371,8 @@ TEST_F(Skills, UseNeedsTheTargetInFrontAndWithinReachOfTheBodies) {
 }
 
 TEST_F(Skills, AModelGuessesTheKeyPointsThatItLacks) {
-    UnitModelController& model = MakeUnit("Dummy", players, {1, 0, 0}, {.Model = R"({"Chest": null})"}).Model();
+    UnitModelController& model =
+        MakeUnit("Dummy", players, {1, 0, 0}, {.Model = R"({"Chest": null})"}).Model();
     model.Object().SetLocalScale(glm::vec3(2));
     EXPECT_EQ(model.GetPosition(UnitKeyPoints::Chest), glm::vec3(1, 3, 0));
     EXPECT_EQ(model.GetPosition(UnitKeyPoints::HandR), glm::vec3(-1));

@@ -32,7 +32,8 @@ std::shared_ptr<Unit::Modifier> Make(float value, ValueBehaviors behavior, Args&
     return modifier;
 }
 
-std::shared_ptr<Unit::Modifier> Buff(const Unit::Property& property, float value, ValueBehaviors behavior = Abs) {
+std::shared_ptr<Unit::Modifier> Buff(const Unit::Property& property, float value,
+                                     ValueBehaviors behavior = Abs) {
     return Make<Unit::PropertyModifier>(value, behavior, property);
 }
 
@@ -112,7 +113,8 @@ TEST_F(UnitStats, OnlyStackingModifiersAddUp) {
         float Sum;
     };
     Game::Unit& unit = MakeUnit("Dummy", players);
-    for (const Case& each : {Case{{}, {3, 5, -2}, 3}, {{3, 5}, {6}, 8}, {{-1, -1}, {-3}, -3}, {{2, -5}, {-4}, -3}}) {
+    for (const Case& each :
+         {Case{{}, {3, 5, -2}, 3}, {{3, 5}, {6}, 8}, {{-1, -1}, {-3}, -3}, {{2, -5}, {-4}, -3}}) {
         unit.RemoveAllModifiers();
         for (const float value : each.Single)
             unit.AddModifier(Buff(unit.defence(), value));
@@ -163,7 +165,8 @@ TEST_F(UnitStats, GainsAreAnnouncedAsWholeNumbers) {
     Game::Unit& unit = MakeUnit("Dummy", players);
     Game::Unit& victim = MakeUnit("Dummy", monsters, {5, 0, 0});
     std::vector<float> gains;
-    Unit::Events::onGainsResource.Subscribe(&listener, [&](Unit&, const Unit::Resource&, float gain) { gains.push_back(gain); });
+    Unit::Events::onGainsResource.Subscribe(
+        &listener, [&](Unit&, const Unit::Resource&, float gain) { gains.push_back(gain); });
 
     EXPECT_FALSE(unit.AddResource<Game::Unit::Health>(5));
     unit.health().SetValue(50);
@@ -202,9 +205,11 @@ TEST_F(UnitStats, ATickThatKillsEndsTheOtherModifiers) {
 
 TEST_F(UnitStats, VisualsLastAsLongAsAnyModifierWantsThem) {
     Provide("Glow", R"({"components": {"SpecialEffect": {}}})");
-    Provide("Design", R"({"modifiersVisuals": [{"Id": "Curse", "EffectTemplate": "Glow", "EffectPoint0": "Chest",
+    Provide("Design",
+            R"({"modifiersVisuals": [{"Id": "Curse", "EffectTemplate": "Glow", "EffectPoint0": "Chest",
         "EffectPoint1": "Head", "EffectPoint2": "Origin", "ApplyColor": true, "Color": "#ff0000"}]})");
-    ContainerHolder::Container().RegisterInstance<DesignContainer>(Resources::LoadAsset<DesignContainer>("Design"));
+    ContainerHolder::Container().RegisterInstance<DesignContainer>(
+        Resources::LoadAsset<DesignContainer>("Design"));
     Game::Unit& unit = MakeUnit("Dummy", players);
     const auto curse = [&](std::string id) {
         const auto modifier = Buff(unit.defence(), 1);
@@ -230,7 +235,8 @@ TEST_F(UnitStats, VisualsLastAsLongAsAnyModifierWantsThem) {
 
 TEST_F(UnitWounds, ArmourLeavesAtLeastOneAndNeverAddsToAHit) {
     Game::Unit& unit = MakeUnit("Dummy", players);
-    for (const auto [defence, hit, lost] : {std::array{12.f, 30.f, 18.f}, {12, 10, 1}, {0, 0.5f, 1}, {-5, 10, 10}}) {
+    for (const auto [defence, hit, lost] :
+         {std::array{12.f, 30.f, 18.f}, {12, 10, 1}, {0, 0.5f, 1}, {-5, 10, 10}}) {
         unit.RemoveAllModifiers();
         unit.AddModifier(Buff(unit.defence(), defence));
         const float before = unit.health().Value();
@@ -244,7 +250,8 @@ TEST_F(UnitWounds, AKillIsAnnouncedOnceAndAStoppedHitNever) {
     Game::Unit& unit = MakeUnit("Dummy", monsters, {3, 0, 0});
     std::vector<std::string> heard;
     Unit::Events::onDies.Subscribe(&listener, [&] { heard.push_back("dies"); });
-    Unit::Events::onKilled.Subscribe(&listener, [&](Unit&, Component* by) { heard.push_back("by " + by->Object().Name()); });
+    Unit::Events::onKilled.Subscribe(
+        &listener, [&](Unit&, Component* by) { heard.push_back("by " + by->Object().Name()); });
     Unit::Events::onTakesDamage.Subscribe(&listener, [&] { heard.push_back("damaged"); });
 
     const auto nimble = unit.AddModifier(Buff(unit.evasion(), 1));

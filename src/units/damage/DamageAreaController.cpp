@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "units/damage/IDamageable.h"
 
+#include <algorithm>
+
 std::vector<Ref<IDamageable>> DamageAreaController::Damageables() const {
     std::vector<Ref<IDamageable>> damageables;
     for (const Collider* collider : Physics::OverlapSphere(Object().Position() + _offset, _attackRadius)) {

@@ -3,6 +3,8 @@
 #include "units/unit/GameUnit.h"
 #include "utils/maths/RandomUtils.h"
 
+#include <algorithm>
+
 namespace Qel::DamageProcessing {
 
 void CheckDeadOrInvulnerable(const Unit& target, const Damage&, Damage::Result& result) {

@@ -12,10 +12,15 @@
 
 #include <fmt/core.h>
 
-Projectile& Projectile::Create(Qel::Unit& owner, const Projectile& projectileTemplate, glm::vec3 originPosition,
-                               glm::vec3 targetPosition, const Damage& damage, const Flight& flight) {
-    Projectile& projectile = Instantiate(projectileTemplate, originPosition, LookRotation(targetPosition - originPosition));
-    projectile.Object().SetName(fmt::format("{} ({})", projectileTemplate.Object().Name(), owner.Object().Name()));
+#include <algorithm>
+
+Projectile& Projectile::Create(Qel::Unit& owner, const Projectile& projectileTemplate,
+                               glm::vec3 originPosition, glm::vec3 targetPosition, const Damage& damage,
+                               const Flight& flight) {
+    Projectile& projectile =
+        Instantiate(projectileTemplate, originPosition, LookRotation(targetPosition - originPosition));
+    projectile.Object().SetName(
+        fmt::format("{} ({})", projectileTemplate.Object().Name(), owner.Object().Name()));
     projectile._owner = &owner;
     projectile._ownerTeam = owner.Team();
     projectile._damage = damage;
@@ -26,9 +31,11 @@ Projectile& Projectile::Create(Qel::Unit& owner, const Projectile& projectileTem
     return projectile;
 }
 
-Projectile& Projectile::Create(Qel::Unit& owner, const Projectile& projectileTemplate, glm::vec3 originPosition,
-                               ISkillTarget& target, const Damage& damage, const Flight& flight) {
-    Projectile& projectile = Create(owner, projectileTemplate, originPosition, target.TargetPoint(), damage, flight);
+Projectile& Projectile::Create(Qel::Unit& owner, const Projectile& projectileTemplate,
+                               glm::vec3 originPosition, ISkillTarget& target, const Damage& damage,
+                               const Flight& flight) {
+    Projectile& projectile =
+        Create(owner, projectileTemplate, originPosition, target.TargetPoint(), damage, flight);
     projectile._target = &target;
     projectile._wasAimedAtTarget = true;
     return projectile;
@@ -75,8 +82,10 @@ void Projectile::UpdateTrajectory(float step) {
     const glm::vec3 handle = (_launchPosition + _finalPosition) / 2.0f + Axis::Up * height;
     const int chords = std::max(1, TruncateToInt(distance / ArcApproximationDelta));
     Advance(step, MathUtils::QuadCurveLengthSlow(_launchPosition, handle, _finalPosition, chords));
-    Object().LookAt(MathUtils::LookPositionOnQuad(_launchPosition, handle, _finalPosition, _trajectoryProgress));
-    Object().SetPosition(MathUtils::PointOnQuadCurve(_launchPosition, handle, _finalPosition, _trajectoryProgress));
+    Object().LookAt(
+        MathUtils::LookPositionOnQuad(_launchPosition, handle, _finalPosition, _trajectoryProgress));
+    Object().SetPosition(
+        MathUtils::PointOnQuadCurve(_launchPosition, handle, _finalPosition, _trajectoryProgress));
 }
 
 void Projectile::Advance(float step, float length) {

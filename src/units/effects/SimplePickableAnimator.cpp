@@ -10,7 +10,8 @@ void SimplePickableAnimator::OnCreate() {
 void SimplePickableAnimator::OnFrame() {
     const float delta = UnitTime::FrameDelta();
     if (_animateRotation)
-        Object().SetLocalRotation(glm::normalize(Object().LocalRotation() * AngleAxis(delta * _angularSpeed, Axis::Up)));
+        Object().SetLocalRotation(
+            glm::normalize(Object().LocalRotation() * AngleAxis(delta * _angularSpeed, Axis::Up)));
     if (_animateFloat && _floatDuration > 0)
         Bob(delta);
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/Time.h"
 #include "units/unit/Unit.h"
 
+#include <algorithm>
+
 namespace {
 
 // Those that are on a unit now.
@@ -12,7 +14,8 @@ Global<std::vector<Ref<UnitAffectedVisualEffect>>> boundEffects;
 } // namespace
 
 bool UnitAffectedVisualEffect::IsAffected(const Qel::Unit& unit) {
-    return std::ranges::any_of(*boundEffects, [&](const auto& effect) { return effect && effect->_targetUnit == &unit; });
+    return std::ranges::any_of(*boundEffects,
+                               [&](const auto& effect) { return effect && effect->_targetUnit == &unit; });
 }
 
 void UnitAffectedVisualEffect::SpawnOn(Qel::Unit& unit) const {

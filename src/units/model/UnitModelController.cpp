@@ -9,6 +9,8 @@
 #include "units/unit/UnitMovementController.h"
 #include "utils/maths/RandomUtils.h"
 
+#include <algorithm>
+
 namespace {
 
 using ParamKeys = Qel::Unit::Animation::ParamKeys;
@@ -63,7 +65,8 @@ void UnitModelController::OnUpdate(const Qel::Unit& unit) {
     if (unit.IsDead())
         return;
 
-    _animator->SetFloat(ParamKeys::CastSpeedMult, AttackSpeedToAnimSpeed(unit.attackSpeed().Total() * _defaultMeleeSpeed));
+    _animator->SetFloat(ParamKeys::CastSpeedMult,
+                        AttackSpeedToAnimSpeed(unit.attackSpeed().Total() * _defaultMeleeSpeed));
     if (unit.MovementController())
         UpdateMovement(unit);
 }
@@ -71,7 +74,8 @@ void UnitModelController::OnUpdate(const Qel::Unit& unit) {
 void UnitModelController::UpdateMovement(const Qel::Unit& unit) {
     const UnitMovementController& movement = *unit.MovementController();
     const float run = unit.moveSpeed().Total();
-    _animator->SetFloat(ParamKeys::MoveBlend, InverseLerp(run * movement.WalkFactor(), run, movement.MoveSpeed()));
+    _animator->SetFloat(ParamKeys::MoveBlend,
+                        InverseLerp(run * movement.WalkFactor(), run, movement.MoveSpeed()));
     _animator->SetBool(ParamKeys::IsMoving, movement.MoveIsRequired() || movement.MoveSpeed() > MovingSpeed);
 }
 
@@ -154,7 +158,9 @@ glm::vec3 UnitModelController::GetPosition(UnitKeyPoints key) const {
     if (const SceneObject* point = GetPoint(key))
         return point->Position();
 
-    const auto guess = [this](glm::vec3 offset) { return Object().Position() + offset * Object().LocalScale(); };
+    const auto guess = [this](glm::vec3 offset) {
+        return Object().Position() + offset * Object().LocalScale();
+    };
     switch (key) {
     case UnitKeyPoints::Overhead:
         return guess(DefaultOverheadPosition);
@@ -170,7 +176,8 @@ glm::vec3 UnitModelController::GetPosition(UnitKeyPoints key) const {
 void UnitModelController::DisplayWeapon(const WeaponModelController* weaponTemplate) {
     ClearWeapon();
     if (!weaponTemplate || !_weaponContainer) {
-        Log::Error("{} cannot show a weapon: {} is missing", Object().Path(), weaponTemplate ? "its container" : "the model");
+        Log::Error("{} cannot show a weapon: {} is missing", Object().Path(),
+                   weaponTemplate ? "its container" : "the model");
         return;
     }
     _weaponModel = &Instantiate(*weaponTemplate, _weaponContainer.Get());
@@ -231,7 +238,8 @@ int UnitModelController::ChooseStateVariation(State::Tags tag) {
     auto* meta = dynamic_cast<State::VariableMeta*>(&GetStateMeta(tag));
     if (!meta)
         return -1;
-    meta->lastIndex = meta->variations.size() >= 2 ? DrawAnother(meta->variations, meta->lastIndex) : _variationIndex;
+    meta->lastIndex =
+        meta->variations.size() >= 2 ? DrawAnother(meta->variations, meta->lastIndex) : _variationIndex;
     return meta->lastIndex;
 }
 
@@ -259,10 +267,13 @@ void UnitModelController::OnActionStarts(Action::Tags tag, int index) {
 }
 
 void UnitModelController::OnActionUpdates(float normalizedTime) {
-    const auto isDue = [normalizedTime](const PendingEvent& event) { return event.Timestamp <= normalizedTime; };
+    const auto isDue = [normalizedTime](const PendingEvent& event) {
+        return event.Timestamp <= normalizedTime;
+    };
 
     // Each is off the stack before it fires, since a cast may kill the caster or start another action.
-    for (auto due = std::ranges::find_if(_eventStack, isDue); due != _eventStack.end(); due = std::ranges::find_if(_eventStack, isDue)) {
+    for (auto due = std::ranges::find_if(_eventStack, isDue); due != _eventStack.end();
+         due = std::ranges::find_if(_eventStack, isDue)) {
         const PendingEvent::Kind kind = due->What;
         _eventStack.erase(due);
         Fire(kind, *_currentActionVariationMeta);

@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr AnimatorParameter VariationBlend = Qel::Unit::Animation::ParamKeys::VariationBlend;
@@ -66,6 +68,8 @@ void UnitActionSubAnimBehaviour::OnStateExit(Animator& animator, const AnimatorS
 void UnitAnimVariableStateBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo&) {
     const int index = ModelOf(animator).ChooseStateVariation(_state);
     if (index < 0)
-        return Log::Error("{} has no variation of state {} to play", animator.Object().Path(), NameOf(_state));
-    animator.SetFloat(VariationBlend, static_cast<float>(index) / static_cast<float>(std::max(_variationsCount - 1, 1)));
+        return Log::Error("{} has no variation of state {} to play", animator.Object().Path(),
+                          NameOf(_state));
+    animator.SetFloat(VariationBlend,
+                      static_cast<float>(index) / static_cast<float>(std::max(_variationsCount - 1, 1)));
 }

@@ -40,7 +40,9 @@ class UnitActionSubAnimBehaviour final : public UnitStateBehaviour {
 public:
     void OnStateExit(Animator& animator, const AnimatorStateInfo& state) override;
 
-    static constexpr auto Fields(auto field) { return std::tuple{field("Tag", &UnitActionSubAnimBehaviour::_tag)}; }
+    static constexpr auto Fields(auto field) {
+        return std::tuple{field("Tag", &UnitActionSubAnimBehaviour::_tag)};
+    }
 
 private:
     UnitActionTags _tag = UnitActionTags::Melee;
@@ -49,10 +51,16 @@ private:
 // Starts and stops the sound of a state.
 class UnitAnimStateBehaviour final : public UnitStateBehaviour {
 public:
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override { ModelOf(animator).OnStateStarts(_tag); }
-    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override { ModelOf(animator).OnStateEnds(_tag); }
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override {
+        ModelOf(animator).OnStateStarts(_tag);
+    }
+    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override {
+        ModelOf(animator).OnStateEnds(_tag);
+    }
 
-    static constexpr auto Fields(auto field) { return std::tuple{field("Tag", &UnitAnimStateBehaviour::_tag)}; }
+    static constexpr auto Fields(auto field) {
+        return std::tuple{field("Tag", &UnitAnimStateBehaviour::_tag)};
+    }
 
 private:
     UnitModelController::State::Tags _tag = UnitModelController::State::Tags::Stand;
@@ -76,6 +84,10 @@ private:
 // Keeps the unit stunned for as long as its state lasts.
 class UnitHitAnimationBehaviour final : public UnitStateBehaviour {
 public:
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override { ModelOf(animator).OnStunEnter(); }
-    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override { ModelOf(animator).OnStunExit(); }
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override {
+        ModelOf(animator).OnStunEnter();
+    }
+    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override {
+        ModelOf(animator).OnStunExit();
+    }
 };

@@ -4,6 +4,8 @@
 #include "units/model/UnitModelController.h"
 #include "units/stats/Resource.h"
 
+#include <algorithm>
+
 void ActiveSkill::Initialize(Qel::Unit& caster, const SkillDef& def) {
     Skill::Initialize(caster, def);
     UnitModelController& model = caster.Model();
@@ -49,7 +51,8 @@ void ActiveSkill::BeginScenario() {
 bool ActiveSkill::RequestCastAnimation() {
     const ActiveSkillDef& def = Def();
     UnitModelController& model = Caster().Model();
-    return def.SpecificVariation ? model.RequestAction(def.AnimationTag, def.VariationIndex) : model.RequestAction(def.AnimationTag);
+    return def.SpecificVariation ? model.RequestAction(def.AnimationTag, def.VariationIndex)
+                                 : model.RequestAction(def.AnimationTag);
 }
 
 void ActiveSkill::CompleteCast() {

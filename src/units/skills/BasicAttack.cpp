@@ -29,8 +29,12 @@ float TowerDamage(float value, int level) {
 }
 
 Projectile::Flight FlightOf(const RangeAttackDef& attack) {
-    return {.collides = attack.Collides, .precisionRadius = attack.PrecisionBuffer, .speed = attack.ProjectileSpeed,
-            .arc = attack.ProjectileArc, .explodes = attack.Explodes, .explosionRadius = attack.ExplosionRadius};
+    return {.collides = attack.Collides,
+            .precisionRadius = attack.PrecisionBuffer,
+            .speed = attack.ProjectileSpeed,
+            .arc = attack.ProjectileArc,
+            .explodes = attack.Explodes,
+            .explosionRadius = attack.ExplosionRadius};
 }
 
 } // namespace
@@ -129,7 +133,8 @@ void BasicAttack::Shoot(const RangeAttackDef& attack, const Damage& damage) {
     if (ISkillTarget* target = Target())
         Projectile::Create(caster, *projectile, origin, *target, damage, FlightOf(attack));
     else
-        Projectile::Create(caster, *projectile, origin, origin + caster.Object().Forward() * attack.Range, damage, FlightOf(attack));
+        Projectile::Create(caster, *projectile, origin, origin + caster.Object().Forward() * attack.Range,
+                           damage, FlightOf(attack));
     PlayShotSound();
 }
 
@@ -146,7 +151,8 @@ void BasicAttack::PlayMeleeAttackSound(bool somethingHit, bool enemyHit, bool an
     if (enemyHit && anyAlive)
         Audio::PlayAt(byWeapon ? weapon->attackHitSound : model.AttackHitDefaultSound(), Caster().Position());
     else if (!somethingHit)
-        Audio::PlayAt(byWeapon ? weapon->attackMissSound : model.AttackMissDefaultSound(), Caster().Position());
+        Audio::PlayAt(byWeapon ? weapon->attackMissSound : model.AttackMissDefaultSound(),
+                      Caster().Position());
 }
 
 void BasicAttack::OnAddForce(float force) {

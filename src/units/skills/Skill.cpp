@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr float RangeAccuracy = 0.1f;
@@ -33,7 +35,8 @@ const Trait::Metas& Skill::ClassesMetas() {
     return *classesMetas;
 }
 
-std::pair<float, Damage::Types> Skill::GetDamageValues(const IDamageCast& skill, const Qel::Unit::Attack* attack) {
+std::pair<float, Damage::Types> Skill::GetDamageValues(const IDamageCast& skill,
+                                                       const Qel::Unit::Attack* attack) {
     const float attackValue = attack ? attack->DamageValue() : 0;
     switch (skill.DamageOrigin()) {
     case DamageOrigins::Pure:
@@ -55,17 +58,20 @@ float Skill::GetCastRange(const Qel::Unit& caster, const Skill& skill, const Qel
 }
 
 glm::vec3 Skill::GetCastMaxPosition(const Qel::Unit& caster, const Skill& skill, const Qel::Unit& target) {
-    return target.Position() + Normalized(caster.Position() - target.Position()) * GetCastRange(caster, skill, target);
+    return target.Position() +
+           Normalized(caster.Position() - target.Position()) * GetCastRange(caster, skill, target);
 }
 
 Skill::ActivationFeedbacks Skill::CheckActivationPossible(const Qel::Unit& caster, const Skill& skill) {
     if (skill.cooldownTimer > 0)
         return ActivationFeedbacks::IsOnCooldown;
     const float supply = caster.supply() ? caster.supply()->Value() : 0;
-    return supply < static_cast<float>(skill.CommonDef().Cost) ? ActivationFeedbacks::NotEnoughSupply : ActivationFeedbacks::Success;
+    return supply < static_cast<float>(skill.CommonDef().Cost) ? ActivationFeedbacks::NotEnoughSupply
+                                                               : ActivationFeedbacks::Success;
 }
 
-std::pair<Skill::UsageFeedbacks, float> Skill::CheckUsePossible(const Qel::Unit& caster, const Skill& skill, const Qel::Unit& target) {
+std::pair<Skill::UsageFeedbacks, float> Skill::CheckUsePossible(const Qel::Unit& caster, const Skill& skill,
+                                                                const Qel::Unit& target) {
     const float heading = MathUtils::AbsoluteSignedAngleXZ(caster.Position(), target.Position());
     if (std::abs(DeltaAngle(HeadingOf(caster), heading)) > FacingThreshold)
         return {UsageFeedbacks::WrongFacing, heading};

@@ -8,19 +8,17 @@ namespace {
 
 template <typename T>
 Skill::Class ClassOf(std::string_view name) {
-    return {{name, Trait::FieldsOf<T>()}, [](SceneObject& object) -> Skill& { return object.AddComponent<T>(); }};
+    return {{name, Trait::FieldsOf<T>()},
+            [](SceneObject& object) -> Skill& { return object.AddComponent<T>(); }};
 }
 
 } // namespace
 
 std::span<const Skill::Class> Skill::Classes() {
     static const Class All[] = {
-        ClassOf<BasicAttack>("BasicAttack"),
-        ClassOf<BuildingsInteraction>("BuildingsInteraction"),
-        ClassOf<IceTowerAttack>("IceTowerAttack"),
-        ClassOf<MeleeDamage>("MeleeDamage"),
-        ClassOf<ProjectileCast>("ProjectileCast"),
-        ClassOf<WhirlWind>("WhirlWind"),
+        ClassOf<BasicAttack>("BasicAttack"),       ClassOf<BuildingsInteraction>("BuildingsInteraction"),
+        ClassOf<IceTowerAttack>("IceTowerAttack"), ClassOf<MeleeDamage>("MeleeDamage"),
+        ClassOf<ProjectileCast>("ProjectileCast"), ClassOf<WhirlWind>("WhirlWind"),
         ClassOf<WorkSkill>("WorkSkill"),
     };
     return All;

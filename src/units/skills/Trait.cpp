@@ -3,11 +3,15 @@
 #include "base/Log.h"
 #include "core/sharedlogic/definitions/TraitDefs.h"
 
+#include <algorithm>
+
 namespace Trait {
 namespace {
 
 Meta MakeMeta(const TraitMetaDef& row, const Class& type) {
-    Meta meta{.type = &type, .valueParamIndex = row.ValueIndex, .valueBehaviourParamIndex = row.ValueBehaviourIndex};
+    Meta meta{.type = &type,
+              .valueParamIndex = row.ValueIndex,
+              .valueBehaviourParamIndex = row.ValueBehaviourIndex};
     for (const std::string& name : row.Parameters()) {
         const auto field = std::ranges::find(type.Fields, name, &Field::Name);
         meta.definedFields.push_back(field == type.Fields.end() ? nullptr : &*field);
@@ -22,7 +26,8 @@ void AddMeta(Metas& metas, const TraitMetaDef& row, const Class* type, std::stri
     if (row.Class.empty())
         return;
     if (!type)
-        Log::Warning("Trait meta for type '{0}' is not initialized: type '{1}{0}' not found", row.Class, prefix);
+        Log::Warning("Trait meta for type '{0}' is not initialized: type '{1}{0}' not found", row.Class,
+                     prefix);
     if (!metas.emplace(row.Class, type ? MakeMeta(row, *type) : Meta{}).second)
         throw std::invalid_argument(fmt::format("Two meta rows describe the class '{}'", row.Class));
 }

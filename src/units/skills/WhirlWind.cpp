@@ -42,7 +42,8 @@ void WhirlWind::OnUpdate(float deltaTime) {
 
 void WhirlWind::Cast() {
     auto& caster = dynamic_cast<Game::Unit&>(Caster());
-    const Damage damage(caster.attackPower().Total() * DmgAmountMultiplier, caster.Position(), PushPower, DamageType(), &caster);
+    const Damage damage(caster.attackPower().Total() * DmgAmountMultiplier, caster.Position(), PushPower,
+                        DamageType(), &caster);
 
     std::vector<Ref<IDamageable>> victims;
     for (const Collider* collider : Physics::OverlapSphere(caster.Position(), DmgRadius))

@@ -17,7 +17,8 @@ float Unit::Deceleration::GetBasic() const {
 }
 
 float Unit::Attribute::GetBasic() const {
-    return static_cast<float>(inherent) + static_cast<float>(Owner().Def().GetAttribute(type, Owner().Level()));
+    return static_cast<float>(inherent) +
+           static_cast<float>(Owner().Def().GetAttribute(type, Owner().Level()));
 }
 
 std::string Unit::Attribute::ToString() const {

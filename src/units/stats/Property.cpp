@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "units/stats/Modifier.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Qel {

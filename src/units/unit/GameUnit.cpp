@@ -61,7 +61,9 @@ void Unit::InitResources() {
 }
 
 std::span<const Unit::DamageProcessor> Unit::DamageProcessorsList() const {
-    static constexpr DamageProcessor Processors[] = {Qel::DamageProcessing::CheckDeadOrInvulnerable, DamageProcessing::TryEvade, DamageProcessing::ApplyArmor, Qel::DamageProcessing::Clamp};
+    static constexpr DamageProcessor Processors[] = {Qel::DamageProcessing::CheckDeadOrInvulnerable,
+                                                     DamageProcessing::TryEvade, DamageProcessing::ApplyArmor,
+                                                     Qel::DamageProcessing::Clamp};
     return Processors;
 }
 

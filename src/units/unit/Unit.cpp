@@ -15,6 +15,8 @@
 #include "units/unit/UnitMovementController.h"
 #include "units/unit/UnitTime.h"
 
+#include <algorithm>
+
 // A unit's making, registry and frame. Its other sides are in UnitDamage.cpp, UnitStats.cpp and
 // UnitAbilities.cpp.
 
@@ -28,7 +30,8 @@ Global<std::vector<Unit*>> instances;
 Unit* Unit::Create(const Unit* baseTemplate, const UnitDef& def, const UnitModelController* modelTemplate,
                    ::Team* team, glm::vec3 position, glm::quat rotation) {
     if (!baseTemplate || !modelTemplate) {
-        Log::Error("Cannot create the unit '{}': its {} is missing", def.Id, baseTemplate ? "model" : "base template");
+        Log::Error("Cannot create the unit '{}': its {} is missing", def.Id,
+                   baseTemplate ? "model" : "base template");
         return nullptr;
     }
 

@@ -6,6 +6,8 @@
 #include "units/skills/BasicAttack.h"
 #include "units/unit/Attack.h"
 
+#include <algorithm>
+
 // A unit's lists of attacks and skills.
 
 namespace Qel {

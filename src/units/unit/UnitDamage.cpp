@@ -15,7 +15,8 @@
 namespace Qel {
 
 std::span<const Unit::DamageProcessor> Unit::DamageProcessorsList() const {
-    static constexpr DamageProcessor Processors[] = {DamageProcessing::CheckDeadOrInvulnerable, DamageProcessing::Clamp};
+    static constexpr DamageProcessor Processors[] = {DamageProcessing::CheckDeadOrInvulnerable,
+                                                     DamageProcessing::Clamp};
     return Processors;
 }
 

@@ -6,6 +6,8 @@
 #include "utils/maths/MathUtils.h"
 #include "utils/scene/Extensions.h"
 
+#include <algorithm>
+
 namespace {
 
 // A slower motion has no direction worth keeping.
@@ -68,7 +70,8 @@ void UnitMovementController::Turn(float delta) {
 
     const float turn = DeltaAngle(_facingAngle, wanted);
     const float reach = AngularSpeed * delta;
-    SetFacingAngle(std::abs(turn) <= reach ? wanted : DeltaAngle(0, _facingAngle + std::copysign(reach, turn)));
+    SetFacingAngle(std::abs(turn) <= reach ? wanted
+                                           : DeltaAngle(0, _facingAngle + std::copysign(reach, turn)));
 }
 
 void UnitMovementController::ChangeSpeed(bool braking, float delta) {

@@ -10,6 +10,8 @@
 #include "units/stats/Modifier.h"
 #include "units/stats/Resource.h"
 
+#include <algorithm>
+
 // A unit's properties and resources, and the modifiers laid on them.
 
 namespace Qel {
@@ -80,7 +82,8 @@ std::shared_ptr<Unit::Modifier> Unit::AddModifier(std::shared_ptr<Modifier> modi
     _modifiers.push_back(modifier);
 
     const std::string& id = modifier->visualsId;
-    if (!id.empty() && std::ranges::find(_modifiersVisuals, id, &ModifierVisuals::id) == _modifiersVisuals.end())
+    if (!id.empty() &&
+        std::ranges::find(_modifiersVisuals, id, &ModifierVisuals::id) == _modifiersVisuals.end())
         CreateVisuals(id);
 
     OnModifiersChanged();
@@ -146,7 +149,8 @@ void Unit::CreateVisuals(const std::string& id) {
     for (const KeyPoints key : design->KeyPoints()) {
         SceneObject* point = key == KeyPoints::None ? nullptr : Model().GetPoint(key);
         if (point && design->ApplyEffect())
-            visuals.effects.push_back(&Instantiate(design->EffectTemplate->Object(), point->Position(), point->Rotation(), point));
+            visuals.effects.push_back(
+                &Instantiate(design->EffectTemplate->Object(), point->Position(), point->Rotation(), point));
     }
     if (visuals.tintsBody)
         TintBody(Model(), design->Color);

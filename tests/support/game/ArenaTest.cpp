@@ -14,22 +14,26 @@
 namespace {
 
 std::string UnitRow(std::string_view id, std::string_view more = "") {
-    return fmt::format(R"({{"Id": "{}", "BasePrefabName": "Arena", "ModelFilename": "Arena", "HealthBasic": 100,
+    return fmt::format(
+        R"({{"Id": "{}", "BasePrefabName": "Arena", "ModelFilename": "Arena", "HealthBasic": 100,
                            "BodySize": 0.5, "PhysicsMass": 10{}}})",
-                       id, more);
+        id, more);
 }
 
 DefinitionPages ArenaPages() {
-    const std::string veteran = UnitRow("Veteran", R"(, "VitalityBasic": 10, "VitalityInc": 2, "StrengthBasic": 8,
+    const std::string veteran =
+        UnitRow("Veteran", R"(, "VitalityBasic": 10, "VitalityInc": 2, "StrengthBasic": 8,
         "AgilityBasic": 5, "HealthRegenRate": 10, "HealthRegenDelay": 2)");
     return {
-        {"Units", fmt::format("[{}, {}, {}, {}, {}, {}]", UnitRow("Hero", R"(, "SupplyBasic": 8)"), UnitRow("Knight"),
-                              UnitRow("Archer"), UnitRow("IceTower"), UnitRow("Dummy"), veteran)},
+        {"Units",
+         fmt::format("[{}, {}, {}, {}, {}, {}]", UnitRow("Hero", R"(, "SupplyBasic": 8)"), UnitRow("Knight"),
+                     UnitRow("Archer"), UnitRow("IceTower"), UnitRow("Dummy"), veteran)},
         {"UnitsAttributes", R"([
             {"UnitId": "DEFAULT"},
             {"UnitId": "Veteran", "VitalityToHealth": 10, "VitalityToDefence": 0.5, "StrengthToApwr": 2,
              "StrengthToCrit": 0.01, "AgilityToAspd": 0.02}])"},
-        {"MeleeAttacks", R"([{"Id": "Slash", "DamageValue": 10, "Range": 1.5}, {"Id": "Punch", "DamageValue": 2}])"},
+        {"MeleeAttacks",
+         R"([{"Id": "Slash", "DamageValue": 10, "Range": 1.5}, {"Id": "Punch", "DamageValue": 2}])"},
         {"ProjectileAttacks", R"([
             {"Id": "Shot", "DamageValue": 6, "Range": 12, "ProjectilePrefabName": "Arena", "Collides": false},
             {"Id": "Frost", "DamageValue": 10, "Range": 5}])"},
@@ -131,17 +135,23 @@ Game::Unit& ArenaTest::MakeUnit(std::string_view id, Team* team, glm::vec3 posit
 }
 
 Game::Unit& ArenaTest::MakeUnit(std::string_view id, Team* team, glm::vec3 position, const Changes& changes) {
-    const auto variant = [this](std::string_view original, std::string_view component, std::string_view fields) {
+    const auto variant = [this](std::string_view original, std::string_view component,
+                                std::string_view fields) {
         const std::string path = fmt::format("Variant{}", ++_variants);
-        Provide(path, fmt::format(R"({{"template": "{}", "components": {{"{}": {}}}}})", original, component, fields));
+        Provide(path, fmt::format(R"({{"template": "{}", "components": {{"{}": {}}}}})", original, component,
+                                  fields));
         return path;
     };
 
     const UnitDef& def = definitions->UnitDefDict.At(id);
-    const std::string base = variant(ResourcePath::Units::GetBaseTemplatePath(def.BasePrefabName), "Unit", changes.Unit);
-    const std::string model = variant(ResourcePath::Units::GetModelPath(def.ModelFilename), "UnitModelController", changes.Model);
+    const std::string base =
+        variant(ResourcePath::Units::GetBaseTemplatePath(def.BasePrefabName), "Unit", changes.Unit);
+    const std::string model =
+        variant(ResourcePath::Units::GetModelPath(def.ModelFilename), "UnitModelController", changes.Model);
 
-    Qel::Unit* unit = Qel::Unit::Create(Resources::Load<Qel::Unit>(base), def, Resources::Load<UnitModelController>(model), team, position, NoRotation);
+    Qel::Unit* unit =
+        Qel::Unit::Create(Resources::Load<Qel::Unit>(base), def, Resources::Load<UnitModelController>(model),
+                          team, position, NoRotation);
     unit->SetLevel(1);
     unit->Object().SetName(def.Id);
     return dynamic_cast<Game::Unit&>(*unit);

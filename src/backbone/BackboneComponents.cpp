@@ -7,9 +7,11 @@
 #include "backbone/probes/ConnectionChecker.h"
 #include "backbone/probes/InternetChecker.h"
 #include "backbone/probes/InternetReachability.h"
+#include "backbone/probes/PingServers.h"
 #include "backbone/requests/GenericStatusMessage.h"
 #include "backbone/requests/NetworkState.h"
 #include "backbone/requests/RequestQueueBenchmark.h"
+#include "backbone/requests/RequestQueueEventProcessor.h"
 #include "backbone/requests/SharedTime.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -23,7 +25,9 @@ void RegisterBackboneComponents(ComponentRegistry& registry) {
     registry.Add<InternetReachabilityDI>("InternetReachabilityDI");
     registry.Add<InternetReachabilityInit>("InternetReachabilityInit");
     registry.Add<NetworkState>("NetworkState");
+    registry.Add<PingServers>("PingServers");
     registry.Add<RequestQueueBenchmark>("RequestQueueBenchmark");
+    registry.Add<RequestQueueEventProcessor>("RequestQueueEventProcessor");
     registry.Add<ServerLog>("ServerLog");
     registry.Add<ServerLogEngineErrorsHandler>("ServerLogEngineErrorsHandler");
     registry.Add<SharedTime>("SharedTime");

@@ -47,6 +47,7 @@ void BackboneFixture::Boot(Mode mode, std::string_view settings) {
     config.DynamicURL = ServerUrl() + "api";
     config.LogServer = ServerUrl();
     config.MergeWith(settings);
+    RegisterServices(container);
 
     Resolve<RequestQueue>();
     const std::optional<Bytes> saved = Store().UserProfile();

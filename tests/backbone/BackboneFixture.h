@@ -29,6 +29,9 @@ protected:
     void Configure(EngineOptions& options) override;
     void RegisterComponents(ComponentRegistry& registry) override;
 
+    // Adds to the services of each start, before any of them is made.
+    virtual void RegisterServices(Container& /*container*/) {}
+
     // Starts the game, or quits it and starts it again, as far as the first frame.
     void Boot(Mode mode, std::string_view settings = "{}");
     void StartServer();

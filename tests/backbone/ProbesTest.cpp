@@ -2,6 +2,7 @@
 #include "backbone/probes/ConnectionChecker.h"
 #include "backbone/probes/InternetChecker.h"
 #include "backbone/probes/InternetReachability.h"
+#include "backbone/probes/PingServers.h"
 
 #include <future>
 
@@ -59,6 +60,19 @@ TEST_F(ProbesTest, OnlyAWorkerMayWaitForTheInternet) {
     EXPECT_FALSE(std::async([&] { return refused.WaitInternet(10); }).get());
     EXPECT_FALSE(refused.WaitInternet(60'000));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Can't wait on main thread"));
+}
+
+TEST_F(ProbesTest, APingMeasuresConnectionsAndOutlivesItsComponentSafely) {
+    Boot(Mode::Local);
+    const auto port = static_cast<uint16_t>(std::stoi(ServerUrl().substr(ServerUrl().rfind(':') + 1)));
+    EXPECT_LT(PingServers::TcpPingServer("127.0.0.1", {}, port), 1000);
+
+    PingServers& pings = Scene::CreateObject("Pings").AddComponent<PingServers>();
+    RunFrames();
+    EXPECT_EQ(PingServers::ChosenServer()->Name, "EU");
+    EXPECT_EQ(PingServers::CurrentPing(), 1000);
+    DestroyImmediately(pings.Object());
+    Play(2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "backbone/commands/CommandProcessor.h"
 #include "backbone/probes/InternetChecker.h"
 #include "backbone/requests/RequestQueue.h"
+#include "backbone/requests/RequestQueueEventProcessor.h"
 #include "backbone/requests/SharedTime.h"
 #include "backbone/storage/Storage.h"
 #include "core/di/ContainerHolder.h"
@@ -20,6 +21,7 @@ void BackendInitializationTask::AutoCompletedRun() {
 
     RegisterSceneSingleton<UpdateProvider>(container, Lifespan::Persistent);
     RegisterSceneSingleton<CommandProcessor>(container, Lifespan::Persistent);
+    RegisterSceneSingleton<RequestQueueEventProcessor>(container, Lifespan::Persistent);
 
     container.RegisterSingleton<RequestQueue>();
     container.RegisterCustom<IPlayerIdProvider>([] { return Resolve<RequestQueue>(); });
@@ -29,4 +31,8 @@ void BackendInitializationTask::AutoCompletedRun() {
     container.Resolve<InternetChecker>();
 
     StorageInitializer::TryInitStorage();
+
+    // Nothing else asks for it, and without it the backend's verdicts would never reach the player.
+    if (!container.Resolve<Config>()->UseLocalState)
+        container.Resolve<RequestQueueEventProcessor>();
 }

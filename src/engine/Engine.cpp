@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/draw/CanvasRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -72,6 +73,7 @@ void Engine::AddSystems() {
     _systems.push_back(std::make_unique<RenderSystem>(_options.Window, _options.Quality));
     RegisterRenderComponents(registry);
     _systems.push_back(std::make_unique<CanvasSystem>());
+    _systems.push_back(std::make_unique<CanvasRenderer>(RenderSystem::Instance()));
     RegisterCanvasComponents(registry);
 
     // Sound, and last of all the wait for the next frame.

@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
 Canvas& Canvas::RootCanvas() {
@@ -39,7 +40,7 @@ void Canvas::FitScreen() {
 
 const Camera* Canvas::DrawingCamera() const {
     const Camera* camera = Mode == CanvasMode::Camera ? WorldCamera.Get() : nullptr;
-    return camera;
+    return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
 }
 
 float CanvasScaler::ScaleFor(glm::vec2 screenSize) const {

@@ -29,7 +29,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = Canvas;
-        return std::tuple{field("Mode", &S::Mode), field("SortOrder", &S::SortOrder)};
+        return std::tuple{field("Mode", &S::Mode), field("Camera", &S::WorldCamera),
+                          field("SortOrder", &S::SortOrder)};
     }
 
 protected:

@@ -7,9 +7,11 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/canvas/graphics/ModelView.h"
 #include "engine/canvas/layout/Grid.h"
 #include "engine/canvas/layout/SizeFitter.h"
 #include "engine/canvas/layout/StackLayout.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace {
@@ -37,6 +39,7 @@ void RegisterCanvasComponents(ComponentRegistry& registry) {
     registry.Add<Clipper>("Clipper", early);
     registry.Add<Image>("Image", early);
     registry.Add<Label>("Label", early);
+    registry.Add<ModelView>("ModelView", early);
     registry.Add<Button>("Button", early);
     registry.Add<Slider>("Slider", early);
     registry.Add<ScrollView>("ScrollView", early);

@@ -2,6 +2,7 @@
 
 #include "base/Global.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ std::vector<const Canvas*> CanvasSystem::BackToFront() {
     }
     std::ranges::stable_sort(roots, {}, [](const Canvas* canvas) {
         const Camera* camera = canvas->DrawingCamera();
-        return std::tuple(camera == nullptr, canvas->SortOrder);
+        return std::tuple(camera == nullptr, camera ? camera->Depth : 0, canvas->SortOrder);
     });
     return roots;
 }

@@ -29,9 +29,12 @@ SpriteRef ReadSprite(std::string name, JsonView json) {
     const auto recipe = FromJson<SpriteRecipe>(json);
     if (recipe.Size.x <= 0 || recipe.Size.y <= 0)
         json.Fail("a sprite needs a size above 0");
-    if (!recipe.Model.empty())
+    if (recipe.Model.empty())
+        return std::make_shared<DrawnSprite>(std::move(name), recipe, recipe.Border);
+    if (Resources::Exists(recipe.Model))
         return std::make_shared<ModelSprite>(std::move(name), recipe.Size, recipe.Model);
-    return std::make_shared<DrawnSprite>(std::move(name), recipe, recipe.Border);
+    Log::Error("There is no model '{}' for the sprite '{}'", recipe.Model, name);
+    return nullptr;
 }
 
 } // namespace

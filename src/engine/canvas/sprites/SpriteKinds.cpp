@@ -1,5 +1,8 @@
 #include "engine/canvas/sprites/SpriteKinds.h"
 
+#include "base/Log.h"
+#include "engine/render/RenderSystem.h"
+
 namespace {
 
 // Each pixel is the mean of those that it covers, multiplied by their alpha.
@@ -27,9 +30,14 @@ SpriteRef Sprite::FromBitmap(std::string name, const Bitmap& picture) {
 }
 
 Bitmap ModelSprite::Paint(glm::ivec2 pixels) const {
-    // Drawn larger and shrunk, which smooths it and multiplies it by its alpha.
     const int side = std::max(pixels.x, pixels.y);
-    return Shrink(Bitmap(glm::ivec2(2 * side)), glm::ivec2(side));
+    try {
+        // Drawn larger and shrunk, which smooths it and multiplies it by its alpha.
+        return Shrink(RenderSystem::Instance().DrawIcon(_modelPath, 2 * side), glm::ivec2(side));
+    } catch (...) {
+        Log::CurrentException("The icon " + Name());
+        return Bitmap({1, 1});
+    }
 }
 
 Bitmap BitmapSprite::Paint(glm::ivec2 pixels) const {

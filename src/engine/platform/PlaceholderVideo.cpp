@@ -26,7 +26,8 @@ Routine PlaceholderVideoScreen::Play(std::string placementId, Ref<RewardedVideoL
 
     Destroy(Object());
     if (listener)
-        listener->OnAdShowComplete(placementId, _isSkipped ? AdCompletionState::Skipped : AdCompletionState::Completed);
+        listener->OnAdShowComplete(placementId,
+                                   _isSkipped ? AdCompletionState::Skipped : AdCompletionState::Completed);
 }
 
 void PlaceholderVideo::Initialize(const std::string&, bool, Ref<RewardedVideoListener> listener) {
@@ -39,7 +40,8 @@ void PlaceholderVideo::Initialize(const std::string&, bool, Ref<RewardedVideoLis
 void PlaceholderVideo::Load(const std::string& placementId, Ref<RewardedVideoListener> listener) {
     Answer(listener, [=, this] {
         if (!_isInitialized)
-            return listener->OnAdFailedToLoad(placementId, "NotInitialized", "Videos have not been initialised");
+            return listener->OnAdFailedToLoad(placementId, "NotInitialized",
+                                              "Videos have not been initialised");
         _loaded.insert(placementId);
         listener->OnAdLoaded(placementId);
     });
@@ -59,8 +61,9 @@ void PlaceholderVideo::Show(const std::string& placementId, Ref<RewardedVideoLis
 }
 
 void PlaceholderVideo::Answer(Ref<RewardedVideoListener> listener, std::function<void()> answer) {
-    Application::MainThread()->Post([self = Ref<PlaceholderVideo>(this), listener, answer = std::move(answer)] {
-        if (self && listener)
-            answer();
-    });
+    Application::MainThread()->Post(
+        [self = Ref<PlaceholderVideo>(this), listener, answer = std::move(answer)] {
+            if (self && listener)
+                answer();
+        });
 }

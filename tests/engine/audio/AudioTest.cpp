@@ -17,7 +17,8 @@ struct WatchedDevice : SoundDevice {
         float Gain;
         float Pan;
 
-        Output(WatchedDevice& device, const Clip& clip, float gain, float pan) : Device(device), Source(&clip), Gain(gain), Pan(pan) {
+        Output(WatchedDevice& device, const Clip& clip, float gain, float pan)
+            : Device(device), Source(&clip), Gain(gain), Pan(pan) {
             Device.Playing.push_back(this);
         }
         ~Output() override { std::erase(Device.Playing, this); }

@@ -15,7 +15,9 @@ double Loudness(std::span<const int16_t> values) {
     return std::sqrt(sum / double(values.size())) / 32768;
 }
 
-int Peak(const Samples& samples) { return std::max(+std::ranges::max(samples.Values), -std::ranges::min(samples.Values)); }
+int Peak(const Samples& samples) {
+    return std::max(+std::ranges::max(samples.Values), -std::ranges::min(samples.Values));
+}
 
 TEST(Notes, AreReadWithTheirTimesChordsAndAccents) {
     const Score score = ReadNotes(std::vector<std::string>{"A4:0.5 - Bb3+C#5!:2 | x:3"}, 3);
@@ -32,8 +34,10 @@ TEST(Notes, AreReadWithTheirTimesChordsAndAccents) {
 }
 
 TEST(Synthesiser, PlaysEachToneAtItsPitch) {
-    for (const Waveform wave : {Waveform::Sine, Waveform::Triangle, Waveform::Saw, Waveform::Square, Waveform::Pluck}) {
-        const Samples samples = Synthesiser::Render({.Layers = {{.Wave = wave, .Pitch = {440}, .Length = 1, .LowPass = {440}}}}, 0);
+    for (const Waveform wave :
+         {Waveform::Sine, Waveform::Triangle, Waveform::Saw, Waveform::Square, Waveform::Pluck}) {
+        const Samples samples = Synthesiser::Render(
+            {.Layers = {{.Wave = wave, .Pitch = {440}, .Length = 1, .LowPass = {440}}}}, 0);
         int cycles = 0;
         for (size_t i = 1; i < samples.Values.size(); ++i)
             cycles += samples.Values[i - 1] < 0 && samples.Values[i] >= 0;

@@ -42,9 +42,11 @@ TEST_F(InputTest, ADragShorterThanAFrameIsStillATouchThatBeginsAndEnds) {
 TEST_F(InputTest, FingersKeepTheirIdsAndTheirOrder) {
     Frame({FingerEvent{70, FingerAction::Down, {1, 1}}, FingerEvent{30, FingerAction::Down, {2, 2}}});
     Frame({FingerEvent{70, FingerAction::Cancel, {1, 1}}, FingerEvent{30, FingerAction::Move, {2, 5}}});
-    EXPECT_THAT(Touches(), ElementsAre(FieldsAre(1, TouchPhase::Cancelled, Vec(1), Vec(0)), FieldsAre(2, TouchPhase::Moved, Vec(2, 5), Vec(0, 3))));
+    EXPECT_THAT(Touches(), ElementsAre(FieldsAre(1, TouchPhase::Cancelled, Vec(1), Vec(0)),
+                                       FieldsAre(2, TouchPhase::Moved, Vec(2, 5), Vec(0, 3))));
     Frame({FingerEvent{71, FingerAction::Down, {3, 3}}});
-    EXPECT_THAT(Touches(), ElementsAre(FieldsAre(2, TouchPhase::Stationary, Vec(2, 5), Vec(0)), FieldsAre(1, TouchPhase::Began, Vec(3), Vec(0))));
+    EXPECT_THAT(Touches(), ElementsAre(FieldsAre(2, TouchPhase::Stationary, Vec(2, 5), Vec(0)),
+                                       FieldsAre(1, TouchPhase::Began, Vec(3), Vec(0))));
 }
 
 TEST_F(InputTest, LosingFocusLetsGoOfEverythingAndTellsTheGame) {
@@ -66,9 +68,12 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverythingAndTellsTheGame) {
 TEST_F(InputTest, TheWindowsEventsArriveWithYUp) {
     WindowEvents window;
     Screen::SetSize({800, 600});
-    for (SDL_Event event : {SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_3}}},
-                            SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .x = 200, .y = 150}},
-                            SDL_Event{.caxis = {.type = SDL_CONTROLLERAXISMOTION, .axis = SDL_CONTROLLER_AXIS_LEFTY, .value = -32768}}})
+    for (SDL_Event event :
+         {SDL_Event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_3}}},
+          SDL_Event{.motion = {.type = SDL_MOUSEMOTION, .x = 200, .y = 150}},
+          SDL_Event{.caxis = {.type = SDL_CONTROLLERAXISMOTION,
+                             .axis = SDL_CONTROLLER_AXIS_LEFTY,
+                             .value = -32768}}})
         SDL_PushEvent(&event);
     window.Poll();
     Frame();
@@ -87,12 +92,16 @@ protected:
                                                {"Name": "right", "Path": "<Keyboard>/d", "Group": "Keys"}]},
                 {"Path": "<Gamepad>/leftStick", "Group": "Pad"}]},
             {"Name": "Hit", "Interactions": "Press", "Bindings": [{"Path": "<Keyboard>/e"}, {"Path": "<Gamepad>/buttonSouth"}]},
-            {"Name": "Use", "Interactions": "Press(behavior=1)", "Bindings": [{"Path": "<Keyboard>/1"}]}]}]})json", "test");
+            {"Name": "Use", "Interactions": "Press(behavior=1)", "Bindings": [{"Path": "<Keyboard>/1"}]}]}]})json",
+                                       "test");
         asset.emplace(FromJson<InputDescription>(description.Root()));
         for (InputAction* action : {&asset->GetAction("Hit"), &asset->GetAction("Use")}) {
-            action->onStarted.Subscribe(this, [this](const InputAction& a) { heard += a.Name() + " started. "; });
-            action->onPerformed.Subscribe(this, [this](const InputAction& a) { heard += a.Name() + " performed. "; });
-            action->onCancelled.Subscribe(this, [this](const InputAction& a) { heard += a.Name() + " cancelled. "; });
+            action->onStarted.Subscribe(this,
+                                        [this](const InputAction& a) { heard += a.Name() + " started. "; });
+            action->onPerformed.Subscribe(
+                this, [this](const InputAction& a) { heard += a.Name() + " performed. "; });
+            action->onCancelled.Subscribe(
+                this, [this](const InputAction& a) { heard += a.Name() + " cancelled. "; });
         }
         asset->Enable();
     }

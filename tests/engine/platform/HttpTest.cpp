@@ -18,9 +18,12 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        _server.Post("/echo", [](const auto& request, auto& response) { response.set_content(request.body, "application/octet-stream"); });
+        _server.Post("/echo", [](const auto& request, auto& response) {
+            response.set_content(request.body, "application/octet-stream");
+        });
         _server.Get("/empty", [](const auto&, auto& response) { response.status = 204; });
-        _server.Get("/portal", [](const auto&, auto& response) { response.set_content("Log in", "text/plain"); });
+        _server.Get("/portal",
+                    [](const auto&, auto& response) { response.set_content("Log in", "text/plain"); });
         _server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(300ms); });
         address = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
         _thread = std::jthread([this] { _server.listen_after_bind(); });
@@ -63,7 +66,9 @@ TEST_F(HttpTest, AnErrorStatusIsAnAnswerAndNoAnswerIsAFailure) {
     EXPECT_EQ(missing.Status, 404);
     EXPECT_EQ(missing.StatusMessage, "Not Found");
 
-    for (const HttpRequest& request : {HttpRequest{.Url = address + "/slow", .Timeout = 0.02f}, {.Url = "http://127.0.0.1:1"}, {.Url = "file:///etc/passwd"}}) {
+    for (const HttpRequest& request : {HttpRequest{.Url = address + "/slow", .Timeout = 0.02f},
+                                       {.Url = "http://127.0.0.1:1"},
+                                       {.Url = "file:///etc/passwd"}}) {
         const HttpTransfer failed = Fetch(request);
         EXPECT_EQ(failed.State, HttpState::Failed) << request.Url;
         EXPECT_NE(failed.Error, "");
@@ -83,10 +88,14 @@ TEST_F(HttpTest, AnAbortedOrDroppedTransferDisturbsNoOther) {
 TEST_F(HttpTest, TheVerifierTellsTheInternetFromAPortal) {
     using enum ReachabilityVerifier::Status;
     const std::pair<std::string, ReachabilityVerifier::Status> cases[] = {
-        {"", Verified}, {address + "/empty", Verified}, {address + "/portal", CaptivePortal}, {"http://127.0.0.1:1", Error}};
+        {"", Verified},
+        {address + "/empty", Verified},
+        {address + "/portal", CaptivePortal},
+        {"http://127.0.0.1:1", Error}};
     for (const auto& [url, status] : cases) {
         PlatformSystem::Options().Reachability = NetworkReachability::ViaLocalNetwork;
-        auto& verifier = *Spawn(R"({"components": {"ReachabilityVerifier": {"ProbeUrl": ")" + url + "\"}}}").GetComponent<ReachabilityVerifier>();
+        auto& verifier = *Spawn(R"({"components": {"ReachabilityVerifier": {"ProbeUrl": ")" + url + "\"}}}")
+                              .GetComponent<ReachabilityVerifier>();
         verifier.ChooseDetectionMethod();
         verifier.StartRoutine(verifier.KeepStatusCurrent());
         WaitUntil([&] { return verifier.CurrentStatus() != Pending; });

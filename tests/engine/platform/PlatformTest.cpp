@@ -35,7 +35,8 @@ TEST_F(PlatformTest, PreferencesKeepTheirTypesAndOutliveTheEngine) {
 }
 
 TEST_F(PlatformTest, DamagedPreferencesAreSetAside) {
-    for (const std::string text : {"", "[1]", R"({"Kills": {"Int": 3}, "Mu)", R"({"Kills": {"Int": 3}, "B": {"Int": "x"}})"}) {
+    for (const std::string text :
+         {"", "[1]", R"({"Kills": {"Int": 3}, "Mu)", R"({"Kills": {"Int": 3}, "B": {"Int": "x"}})"}) {
         StopEngine();
         dataFolder.Write("preferences.json", text);
         StartEngine();
@@ -61,8 +62,10 @@ TEST_F(PlatformTest, AnalyticsGoToTheLogWithoutTheKey) {
 
 TEST(SystemLanguageTest, ComesFromThePosixLocale) {
     using enum SystemLanguage;
-    const std::pair<const char*, SystemLanguage> cases[] = {{"ru_RU.UTF-8", Russian}, {"fr", French}, {"de_DE@euro", German},
-        {"zh_TW.UTF-8", ChineseTraditional}, {"C.UTF-8", English}, {"fil_PH", Unknown}};
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"ru_RU.UTF-8", Russian}, {"fr", French},
+        {"de_DE@euro", German},   {"zh_TW.UTF-8", ChineseTraditional},
+        {"C.UTF-8", English},     {"fil_PH", Unknown}};
     for (const auto& [locale, language] : cases)
         EXPECT_EQ(LanguageOfPosixLocale(locale), language) << locale;
 }
@@ -85,10 +88,16 @@ struct Viewer : RewardedVideoListener, Tracked {
     std::vector<std::string> Heard;
 
     void OnInitializationComplete() override { Heard.push_back("ready"); }
-    void OnInitializationFailed(const std::string&, const std::string&) override { Heard.push_back("not ready"); }
+    void OnInitializationFailed(const std::string&, const std::string&) override {
+        Heard.push_back("not ready");
+    }
     void OnAdLoaded(const std::string& id) override { Heard.push_back("loaded " + id); }
-    void OnAdFailedToLoad(const std::string&, const std::string&, const std::string&) override { Heard.push_back("not loaded"); }
-    void OnAdShowFailure(const std::string&, const std::string&, const std::string&) override { Heard.push_back("not shown"); }
+    void OnAdFailedToLoad(const std::string&, const std::string&, const std::string&) override {
+        Heard.push_back("not loaded");
+    }
+    void OnAdShowFailure(const std::string&, const std::string&, const std::string&) override {
+        Heard.push_back("not shown");
+    }
     void OnAdShowComplete(const std::string&, AdCompletionState state) override {
         Heard.push_back(state == AdCompletionState::Completed ? "watched" : "skipped");
     }
@@ -105,13 +114,16 @@ TEST_F(PlatformTest, ThePlaceholderVideoLastsFiveRealSecondsUnlessSkipped) {
     videos.Show("Reward", &viewer);
     EXPECT_TRUE(viewer.Heard.empty());
     RunSeconds(4.9);
-    EXPECT_THAT(std::exchange(viewer.Heard, {}), ElementsAre("not loaded", "ready", "loaded Reward", "not shown"));
+    EXPECT_THAT(std::exchange(viewer.Heard, {}),
+                ElementsAre("not loaded", "ready", "loaded Reward", "not shown"));
     RunSeconds(0.2);
 
     videos.Load("Reward", &viewer);
     videos.Show("Reward", &viewer);
     RunSeconds(1);
-    TestMouse([this] { RunFrames(); }).Click(*Scene::Find<PlaceholderVideoScreen>()->Object().FindChild("Skip"));
+    TestMouse([this] {
+        RunFrames();
+    }).Click(*Scene::Find<PlaceholderVideoScreen>()->Object().FindChild("Skip"));
     RunFrames(2);
     EXPECT_THAT(viewer.Heard, ElementsAre("watched", "loaded Reward", "skipped"));
     EXPECT_FALSE(Scene::Find<PlaceholderVideoScreen>());

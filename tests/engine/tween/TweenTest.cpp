@@ -13,7 +13,9 @@ protected:
         box = &Spawn("{}");
     }
 
-    Tween Slide(float x, float seconds) { return Tweens::MoveLocal(*box, {x, 0, 0}, seconds).SetEase(Ease::Linear); }
+    Tween Slide(float x, float seconds) {
+        return Tweens::MoveLocal(*box, {x, 0, 0}, seconds).SetEase(Ease::Linear);
+    }
     float XAfter(double seconds) {
         RunSeconds(seconds);
         return box->LocalPosition().x;
@@ -36,8 +38,11 @@ TEST_F(TweenTest, EasesOutByDefaultAndIsOverInsideItsCallback) {
 }
 
 TEST_F(TweenTest, FollowsItsEaseOrCurve) {
-    const std::pair<Ease, float> quarterWay[] = {{Ease::OutFlash, 0.25f}, {Ease::InOutSine, 0.1464f}, {Ease::InOutCubic, 0.0625f},
-                                                 {Ease::InOutQuart, 0.03125f}, {Ease::OutExpo, 0.8232f}};
+    const std::pair<Ease, float> quarterWay[] = {{Ease::OutFlash, 0.25f},
+                                                 {Ease::InOutSine, 0.1464f},
+                                                 {Ease::InOutCubic, 0.0625f},
+                                                 {Ease::InOutQuart, 0.03125f},
+                                                 {Ease::OutExpo, 0.8232f}};
     for (const auto& [ease, progress] : quarterWay)
         EXPECT_NEAR(Evaluate(ease, 0.25f), progress, 1e-4) << NameOf(ease);
     Slide(8, 1).SetEase(Curve::Linear(0, 0, 0.5f, 1.5f));
@@ -69,8 +74,13 @@ TEST_F(TweenTest, OnlyRealTimeGoesOnWhileTheGameStands) {
 }
 
 TEST_F(TweenTest, ASequencePlaysItsStepsInTurnAndLoopsFromItsStart) {
-    Tweens::Sequence(*box).AppendInterval(0.5f).Append(Slide(4, 0.5f)).Append(Slide(2, 1))
-        .Insert(0, Tweens::Scale(*box, 3, 0.25f)).SetLoops(2).OnComplete(count);
+    Tweens::Sequence(*box)
+        .AppendInterval(0.5f)
+        .Append(Slide(4, 0.5f))
+        .Append(Slide(2, 1))
+        .Insert(0, Tweens::Scale(*box, 3, 0.25f))
+        .SetLoops(2)
+        .OnComplete(count);
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(XAfter(0.25), 0);
         EXPECT_EQ(box->LocalScale().x, 3);
@@ -91,7 +101,9 @@ TEST_F(TweenTest, ASequencesEaseShapesItsWholeTime) {
 TEST_F(TweenTest, TurnsTheShortWayUnlessToldOtherwise) {
     SceneObject& wheel = Spawn("{}");
     Tweens::RotateLocal(*box, {0, 340, 0}, 1).SetEase(Ease::Linear);
-    Tweens::RotateLocal(wheel, {0, 340, 0}, 1, Tweens::Turn::Full).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+    Tweens::RotateLocal(wheel, {0, 340, 0}, 1, Tweens::Turn::Full)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::Forever);
     RunSeconds(0.5);
     EXPECT_NEAR(ToEuler(box->LocalRotation()).y, 350, 0.01);
     RunSeconds(5);

@@ -1,0 +1,127 @@
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/draw/DrawList.h"
+#include "engine/render/terrain/GroundPlan.h"
+#include "engine/render/terrain/ScatterPlan.h"
+#include "engine/resources/Resources.h"
+#include "support/engine/EngineTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* Beast = R"({"colors": {"coat": "#ff0000"}, "parts": [
+    {"name": "Body", "at": [0, 1, 0], "shapes": [{"box": 1, "color": "coat*0.5", "shade": 0}], "parts": [
+        {"name": "ArmL", "at": [-1, 0, 0], "turn": [10, 20, 30], "mirror": true, "shapes": [{"cone": 1}],
+         "parts": [{"name": "HandL", "at": [-0.5, 0, 1]}]}]}]})";
+
+// Negative for a mesh that is inside out, and wrong for one with a hole.
+float Volume(const Mesh& mesh) {
+    float volume = 0;
+    const auto corner = [&](size_t i) { return mesh.Vertices()[mesh.Indices()[i]].Position + 3.0f; };
+    for (size_t i = 0; i < mesh.Indices().size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
+Model Parse(const std::string& json) {
+    return FromJson<Model>(JsonDocument(json, "Sample").Root());
+}
+
+DrawList Submitted(SceneObject& object) {
+    DrawList list(View::Orthographic(glm::mat4(1), {10, 10}, -10, 10), {});
+    object.GetComponent<Renderer>()->Submit(list);
+    return list;
+}
+
+using ModelTest = EngineTest;
+
+TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwards) {
+    const std::pair<std::string, float> cases[]{
+        {R"({"box": [1, 2, 3]})", 6},
+        {R"({"box": 2, "bevel": 0.5})", 17.0f / 3},
+        {R"({"box": 1, "taper": 0})", 1.0f / 3},
+        {R"({"wedge": [1, 2, 3]})", 3},
+        {R"({"cylinder": [2, 3], "sides": 4})", 6},
+        {R"({"cone": [2, 3], "sides": 4})", 2},
+        {R"({"ball": 2, "sides": 64})", 4.17f},
+        {R"({"lathe": [[1, 3], [1, 0]], "sides": 4})", 6},
+        {R"({"lathe": [[1, 0], [2, 0], [2, 1], [1, 1], [1, 0]], "sides": 4})", 6},
+        {R"({"prism": [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], "thickness": 1})", 3},
+        {R"({"box": 1, "on": [0, 1, 0], "to": [0, -3, 0]})", 4},
+        {R"({"group": [{"box": 1, "repeat": 2}], "ring": 3, "mirror": true})", 12},
+    };
+    for (const auto& [shape, volume] : cases)
+        EXPECT_NEAR(Volume(*Parse(R"({"shapes": [)" + shape + "]}").Whole()), volume, 0.02f) << shape;
+}
+
+TEST_F(ModelTest, PartsBecomeObjectsThatAreDrawnWhereTheyAreEvenInAClone) {
+    Provide("Meshes/Beast", Beast);
+    SceneObject& original = Spawn(R"({"model": "Meshes/Beast"})");
+    const glm::vec3 left = original.FindChild("Body/ArmL/HandL")->Position();
+    EXPECT_LT(glm::distance(original.FindChild("Body/ArmR/HandR")->Position(), left * glm::vec3(-1, 1, 1)), 1e-5f);
+
+    SceneObject& clone = Instantiate(original);
+    clone.FindChild("Body")->SetLocalPosition({0, 5, 0});
+    clone.FindChild("Body/ArmR")->SetActive(false);
+    const DrawList list = Submitted(clone);
+    ASSERT_EQ(list.Solids().size(), 2u);
+    EXPECT_EQ(list.Solids()[0].Instances[0].Rows[1].w, 5);
+    EXPECT_EQ(Submitted(original).Solids().size(), 3u);
+
+    clone.SetPosition({50, 0, 0});
+    EXPECT_TRUE(Submitted(clone).IsEmpty());
+}
+
+TEST_F(ModelTest, AVariantRecoloursAndAddsToItsBase) {
+    Provide("Meshes/Beast", Beast);
+    const Model variant = Parse(R"({"base": "Meshes/Beast", "colors": {"coat": "#00ff00"},
+                                    "parts": [{"name": "HandL", "shapes": [{"box": 1}]}]})");
+    EXPECT_EQ(variant.Parts()[0].Surface->Vertices()[0].Color, glm::u8vec4(0, 128, 0, 255));
+    EXPECT_EQ(variant.Whole()->TriangleCount(), Model::Load("Meshes/Beast")->Whole()->TriangleCount() + 24);
+}
+
+TEST_F(ModelTest, AMalformedModelIsRefusedWithItsReason) {
+    Provide("Meshes/Loop", R"({"base": "Meshes/Loop"})");
+    const std::pair<std::string, std::string> cases[]{
+        {R"({"shapes": [{"box": 1, "ball": 1}]})", "exactly one"},
+        {R"({"shapes": [{"box": 0}]})", "above 0"},
+        {R"({"shapes": [{"cone": 1, "sides": 0}]})", "sides"},
+        {R"({"shapes": [{"box": 1, "color": "octarine"}]})", "unknown colour octarine"},
+        {R"({"shapes": [{"model": "Meshes/None"}]})", "no model Meshes/None"},
+        {R"({"base": "Meshes/Loop"})", "contains itself"},
+        {R"({"parts": [{"name": "Leg", "mirror": true}]})", "name of its own"},
+    };
+    for (const auto& sample : cases)
+        EXPECT_THAT([&] { Parse(sample.first); }, ThrowsMessage<JsonError>(HasSubstr(sample.second)));
+}
+
+TEST_F(ModelTest, EveryShippedModelBuilds) {
+    for (const std::string& path : Resources::List("Meshes"))
+        EXPECT_FALSE(Model::Load(path)->Whole()->IsEmpty()) << path;
+}
+
+TEST(GroundTest, PathsAreCutIntoTheGroundWithNoGapOrOverlap) {
+    const GroundPlan plan({.Size = {50, 30}, .Marks = {{.Points = {{-20, 0}, {0, 5}, {20, -5}}}, {.Points = {{0, 5}}, .Width = 9}}});
+    double area = 0;
+    for (const auto& tile : plan.BuildTiles()) {
+        const auto corner = [&](size_t i) { return tile->Vertices()[tile->Indices()[i]].Position; };
+        for (size_t i = 0; i < tile->Indices().size(); i += 3)
+            area += std::abs(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i)).y) / 2;
+    }
+    EXPECT_NEAR(area, 1500, 20);
+    EXPECT_LT(plan.DistanceToMarks({20, -5}), 0);
+    EXPECT_GT(plan.DistanceToMarks({0, -10}), 5);
+}
+
+TEST(GroundTest, ScatterFillsItsAreaAndKeepsClearOfTheRest) {
+    const ScatterRule rule{.Models = {{}}, .Spacing = 1, .Size = {40, 40}, .Hole = {20, 20}, .Round = true};
+    const auto copies = PlanScatter(rule, 1, [](glm::vec2 place) { return place.x; });
+    EXPECT_NEAR(copies.size(), 470, 30);
+    for (const ScatteredCopy& copy : copies) {
+        EXPECT_GE(copy.Transform[3].x, rule.Clearance);
+        EXPECT_NEAR(glm::length(glm::vec3(copy.Transform[3])), 15, 5.001f);
+    }
+}
+
+} // namespace

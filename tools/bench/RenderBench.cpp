@@ -1,4 +1,5 @@
-// What a busy frame costs at 1280 x 720: 400 shadowed models of about 150 triangles, on a meadow, under a HUD.
+// What a busy frame costs at 1280 x 720: 400 shadowed models of about 150 triangles, on a meadow, under a
+// HUD.
 
 #include "engine/Engine.h"
 #include "engine/render/RenderSystem.h"
@@ -37,14 +38,17 @@ std::unique_ptr<SceneObject> Build(const char* json) {
 }
 
 void DrawCrowd(benchmark::State& state, RenderQuality quality) {
-    Engine engine({.Clock = std::make_shared<FixedClock>(1.0 / 30), .Window = WindowOptions{.Offscreen = true}, .Quality = quality});
+    Engine engine({.Clock = std::make_shared<FixedClock>(1.0 / 30),
+                   .Window = WindowOptions{.Offscreen = true},
+                   .Quality = quality});
     SceneObject* hud = Instantiate(*Build(Stage)).FindChild("Hud");
     for (int i = 0; i < HudPanels; ++i)
         Instantiate(*Build(Panel), hud);
     for (int kind = 0; kind < Kinds; ++kind) {
         const std::unique_ptr<SceneObject> creature = Build(Creature);
         for (int i = kind; i < Side * Side; i += Kinds)
-            Instantiate(*creature, glm::vec3((i % Side - Side / 2) * 1.5f, 0, i / Side - Side / 2), NoRotation);
+            Instantiate(*creature, glm::vec3((i % Side - Side / 2) * 1.5f, 0, i / Side - Side / 2),
+                        NoRotation);
     }
 
     engine.RunFrame();
@@ -55,7 +59,9 @@ void DrawCrowd(benchmark::State& state, RenderQuality quality) {
     state.counters["triangles"] = static_cast<double>(statistics.Triangles);
 }
 
-BENCHMARK_CAPTURE(DrawCrowd, Software, RenderQuality::ForSoftware())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawCrowd, Software, RenderQuality::ForSoftware())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(DrawCrowd, Full, RenderQuality())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -27,7 +27,8 @@ constexpr float MoonIntensity = 0.75f;
 constexpr Bitmap::Pixel IconBackground{233, 208, 160, 255};
 
 EngineOptions OffscreenEngine(const PreviewOptions& options) {
-    EngineOptions engine{.ContentFolders = options.ContentFolders, .Clock = std::make_shared<FixedClock>(FrameSeconds)};
+    EngineOptions engine{.ContentFolders = options.ContentFolders,
+                         .Clock = std::make_shared<FixedClock>(FrameSeconds)};
     engine.ContentFolders.push_back(Resources::DefaultFolder());
     engine.Window = WindowOptions{.Size = {64, 64}, .Offscreen = true};
     engine.Quality = RenderQuality();
@@ -46,7 +47,8 @@ bool IsModel(const std::string& path) {
 std::vector<std::string> WithFoldersListed(const std::vector<std::string>& paths) {
     std::vector<std::string> listed;
     for (const std::string& path : paths) {
-        const auto found = path.ends_with('/') ? Resources::List(path.substr(0, path.size() - 1)) : std::vector{path};
+        const auto found =
+            path.ends_with('/') ? Resources::List(path.substr(0, path.size() - 1)) : std::vector{path};
         listed.insert(listed.end(), found.begin(), found.end());
     }
     return listed;
@@ -94,7 +96,8 @@ Bitmap Preview::RenderScene() {
             light->FogRange += std::max(distance - light->FogRange.x, 0.0f);
         }
     }
-    return Shoot(_options.At, _options.Yaw.value_or(0), _options.Pitch.value_or(50), distance, _options.Size.value_or(glm::ivec2(1280, 720)));
+    return Shoot(_options.At, _options.Yaw.value_or(0), _options.Pitch.value_or(50), distance,
+                 _options.Size.value_or(glm::ivec2(1280, 720)));
 }
 
 Bitmap Preview::RenderSheet() {
@@ -109,7 +112,9 @@ Bitmap Preview::RenderSheet() {
         std::ranges::move(RenderCells(path, size), std::back_inserter(cells));
 
     const int count = static_cast<int>(cells.size());
-    const int columns = _options.Turntable ? 4 : std::clamp(static_cast<int>(std::ceil(std::sqrt(1.6 * count))), 1, std::max(count, 1));
+    const int columns = _options.Turntable ? 4
+                                           : std::clamp(static_cast<int>(std::ceil(std::sqrt(1.6 * count))),
+                                                        1, std::max(count, 1));
     const int rows = (count + columns - 1) / columns;
     Bitmap sheet(size * glm::ivec2(columns, rows), IconBackground);
     for (int i = 0; i < count; ++i)
@@ -129,7 +134,8 @@ std::vector<Bitmap> Preview::RenderCells(const std::string& path, glm::ivec2 siz
         subject.AddComponent<ModelRenderer>().SetModel(Model::Load(path));
     const Mesh outline = Outline(subject);
     const glm::vec3 extent = outline.Most() - outline.Least();
-    fmt::print("{}: {} triangles, {:.2f} x {:.2f} x {:.2f} m\n", path, outline.TriangleCount(), extent.x, extent.y, extent.z);
+    fmt::print("{}: {} triangles, {:.2f} x {:.2f} x {:.2f} m\n", path, outline.TriangleCount(), extent.x,
+               extent.y, extent.z);
 
     // What reaches well below its origin, as a sword does, is lifted out of the lawn.
     BoundingSphere bounds = outline.IsEmpty() ? BoundingSphere{{0, 1, 0}, 2} : outline.Bounds();
@@ -137,7 +143,8 @@ std::vector<Bitmap> Preview::RenderCells(const std::string& path, glm::ivec2 siz
     subject.SetPosition(subject.Position() + Axis::Up * lift);
     bounds.Centre.y += lift;
 
-    const float distance = _options.Distance.value_or(bounds.Radius / std::tan(glm::radians(SheetFieldOfView / 2)));
+    const float distance =
+        _options.Distance.value_or(bounds.Radius / std::tan(glm::radians(SheetFieldOfView / 2)));
     _camera->Near = distance / 20;
     std::vector<Bitmap> cells;
     for (int side = 0; side < (_options.Turntable ? 4 : 1); ++side) {

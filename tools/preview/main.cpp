@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     std::optional<std::array<int, 2>> size;
     std::array<float, 3> at{};
 
-    CLI::App app("Renders models, templates or a scene to a PNG. The cells of a sheet are listed in reading order.");
+    CLI::App app(
+        "Renders models, templates or a scene to a PNG. The cells of a sheet are listed in reading order.");
     auto* subject = app.add_option_group("subject")->require_option(1);
     subject->add_option("paths", options.Paths, "Models, templates, or folders of them ending in /");
     subject->add_option("--scene", options.Scene, "A scene or a template, seen as in the game");
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
     app.add_flag("--icons", options.Icons, "Draw models as their icons");
     app.add_flag("--turntable", options.Turntable, "Show each from four sides");
     app.add_flag("--night", options.Night, "By moonlight");
-    app.add_option("--size", size, "WxH of the picture, or of one cell")->delimiter('x')->check(CLI::Range(1, 4096));
+    app.add_option("--size", size, "WxH of the picture, or of one cell")
+        ->delimiter('x')
+        ->check(CLI::Range(1, 4096));
     app.add_option("--at", at, "X,Y,Z to look at in a scene")->delimiter(',');
     app.add_option("--yaw", options.Yaw, "Degrees round the subject");
     app.add_option("--pitch", options.Pitch, "Degrees above the subject");

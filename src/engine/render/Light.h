@@ -25,7 +25,7 @@ public:
     float Intensity = 1;
 
     // Of a directional light: the ambient light from above and from below, and the fog, all in full day.
-    ::Color Sky{0.6f, 0.66f, 0.8f};
+    ::Color Sky{0.6f, 0.63f, 0.73f};
     ::Color Bounce{0.52f, 0.48f, 0.5f};
     ::Color Fog{0.74f, 0.86f, 0.9f};
     // The distances from the camera at which the fog begins and at which it hides all.

@@ -32,7 +32,8 @@ TEST_F(HeadlessViewTest, CamerasConvertBothWays) {
 }
 
 TEST_F(HeadlessViewTest, ParticlesBurstOnceFollowTheirRateAndRunOut) {
-    auto& system = *Spawn(R"({"components": {"ParticleSystem": {"Burst": 5, "Rate": 10, "Lifetime": 2}}})").GetComponent<ParticleSystem>();
+    auto& system = *Spawn(R"({"components": {"ParticleSystem": {"Burst": 5, "Rate": 10, "Lifetime": 2}}})")
+                        .GetComponent<ParticleSystem>();
     RunFrames();
     system.Play();
     RunSeconds(1.5);
@@ -48,7 +49,8 @@ TEST_F(HeadlessViewTest, ParticlesBurstOnceFollowTheirRateAndRunOut) {
 }
 
 TEST_F(HeadlessViewTest, LiveParticlesCanBeEmittedChangedAndRemoved) {
-    auto& system = *Spawn(R"({"components": {"ParticleSystem": {"MaxParticles": 2}}})").GetComponent<ParticleSystem>();
+    auto& system =
+        *Spawn(R"({"components": {"ParticleSystem": {"MaxParticles": 2}}})").GetComponent<ParticleSystem>();
     system.Emit();
     system.Emit()->Position = {1, 2, 3};
     EXPECT_EQ(system.Emit(), nullptr);

@@ -59,7 +59,8 @@ TEST_F(ModelTest, PartsBecomeObjectsThatAreDrawnWhereTheyAreEvenInAClone) {
     Provide("Meshes/Beast", Beast);
     SceneObject& original = Spawn(R"({"model": "Meshes/Beast"})");
     const glm::vec3 left = original.FindChild("Body/ArmL/HandL")->Position();
-    EXPECT_LT(glm::distance(original.FindChild("Body/ArmR/HandR")->Position(), left * glm::vec3(-1, 1, 1)), 1e-5f);
+    EXPECT_LT(glm::distance(original.FindChild("Body/ArmR/HandR")->Position(), left * glm::vec3(-1, 1, 1)),
+              1e-5f);
 
     SceneObject& clone = Instantiate(original);
     clone.FindChild("Body")->SetLocalPosition({0, 5, 0});
@@ -102,7 +103,9 @@ TEST_F(ModelTest, EveryShippedModelBuilds) {
 }
 
 TEST(GroundTest, PathsAreCutIntoTheGroundWithNoGapOrOverlap) {
-    const GroundPlan plan({.Size = {50, 30}, .Marks = {{.Points = {{-20, 0}, {0, 5}, {20, -5}}}, {.Points = {{0, 5}}, .Width = 9}}});
+    const GroundPlan plan(
+        {.Size = {50, 30},
+         .Marks = {{.Points = {{-20, 0}, {0, 5}, {20, -5}}}, {.Points = {{0, 5}}, .Width = 9}}});
     double area = 0;
     for (const auto& tile : plan.BuildTiles()) {
         const auto corner = [&](size_t i) { return tile->Vertices()[tile->Indices()[i]].Position; };

@@ -42,7 +42,8 @@ TEST_F(PictureTest, TheSunCastsShadowsAndLampsShineOnlyByNight) {
     EXPECT_GT(day.r, day.b);
     EXPECT_LT(Seen(3, 5).r, day.r - 50);
 
-    Spawn(R"({"position": [5, 1, -5], "components": {"Light": {"Type": "Point", "Color": "#ff8000", "Range": 4}}})");
+    Spawn(
+        R"({"position": [5, 1, -5], "components": {"Light": {"Type": "Point", "Color": "#ff8000", "Range": 4}}})");
     EXPECT_EQ(Seen(5, -5), day);
     sun->Color = {0.5f, 0.6f, 1};
     sun->Intensity = 0.75f;
@@ -64,15 +65,18 @@ TEST_F(PictureTest, ColourEmissionTransparencyAndLayersShow) {
     EXPECT_EQ(Seen(0, 5), ground);
     Spawn(R"({"position": [0, 20, 0], "rotation": [90, 0, 0], "components":
               {"Camera": {"Orthographic": true, "OrthographicSize": 10, "Depth": 1, "Clears": false}}})")
-        .GetComponent<Camera>()->CullingMask = LayerMask::Only(3);
+        .GetComponent<Camera>()
+        ->CullingMask = LayerMask::Only(3);
     EXPECT_EQ(Seen(0, 5), glm::ivec4(0, 255, 0, 255));
     EXPECT_EQ(Seen(-5, -5), ground);
 }
 
 TEST_F(PictureTest, RingsAndParticlesAreDrawnAndBlurSpreadsThem) {
     const glm::ivec4 ground = Seen(-5, -5);
-    Spawn(R"({"position": [-5, 0.03, -5], "components": {"SpriteRenderer": {"Color": "#ff0000", "Radius": 3, "Look": {"Hole": 0.6}}}})");
-    Spawn(R"({"position": [5, 1, -5], "components": {"ParticleSystem": {"Burst": 1, "Size": 2, "Colors": ["#0000ff"]}}})");
+    Spawn(
+        R"({"position": [-5, 0.03, -5], "components": {"SpriteRenderer": {"Color": "#ff0000", "Radius": 3, "Look": {"Hole": 0.6}}}})");
+    Spawn(
+        R"({"position": [5, 1, -5], "components": {"ParticleSystem": {"Burst": 1, "Size": 2, "Colors": ["#0000ff"]}}})");
     RunFrames();
     EXPECT_EQ(Seen(-7.4f, -5), glm::ivec4(255, 0, 0, 255));
     EXPECT_EQ(Seen(-5, -5), ground);
@@ -119,7 +123,8 @@ TEST(WindowTest, WithNoDisplayOpeningFailsInOneLine) {
         unsetenv(variable);
     if (std::filesystem::exists("/dev/dri"))
         GTEST_SKIP() << "A graphics card can show a window with no display server";
-    EXPECT_THAT([] { Window({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_THAT([] { Window({}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST(Definitions, OneBadPageStopsTheWholeUpdate) {
 TEST(Definitions, LoadFromAFolderOfPages) {
     const TemporaryFolder folder;
     ReplaceFile(folder.Path() / "ProjectileAttacks.json", R"([{"Id": "Bow"}])");
-    ReplaceFile(folder.Path() / "Localization.json", R"([{"Id": "Yes", "fr_FR": "Oui"}])");
+    ReplaceFile(folder.Path() / "Localization/Common.json", R"([{"Id": "Yes", "fr_FR": "Oui"}])");
     Definitions definitions;
     LocalizationDefContainer texts;
     DefinitionsFolder::Load(folder.Path(), definitions);

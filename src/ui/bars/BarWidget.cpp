@@ -11,7 +11,8 @@ void BarWidget::Display(float value, bool lerp) {
     _fillImage->SetFillAmount(fill);
     _lerpTweener.Kill();
     if (lerp)
-        _lerpTweener = Tweens::To(*_fillLerpedImage, &Image::FillAmount, &Image::SetFillAmount, fill, _lerpTime);
+        _lerpTweener =
+            Tweens::To(*_fillLerpedImage, &Image::FillAmount, &Image::SetFillAmount, fill, _lerpTime);
     else
         _fillLerpedImage->SetFillAmount(fill);
 }

@@ -16,8 +16,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = BarWidget;
-        return std::tuple{field("_FillImage", &S::_fillImage), field("_FillLerpedImage", &S::_fillLerpedImage),
-                          field("_LerpTime", &S::_lerpTime)};
+        return std::tuple{field("_FillImage", &S::_fillImage),
+                          field("_FillLerpedImage", &S::_fillLerpedImage), field("_LerpTime", &S::_lerpTime)};
     }
 
 private:

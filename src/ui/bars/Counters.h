@@ -21,7 +21,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = GUIValueLabel;
-        return std::tuple{field("label", &S::_label), field("textFormat", &S::_textFormat), field("curve", &S::_curve)};
+        return std::tuple{field("label", &S::_label), field("textFormat", &S::_textFormat),
+                          field("curve", &S::_curve)};
     }
 
 private:

@@ -7,25 +7,27 @@
 #include "engine/tween/Tweens.h"
 #include "utils/maths/MathUtils.h"
 
-void GUICollectingAnimator::Animate(const UiRect& original, glm::vec2 screenPos, UiRect& target, float duration,
-                                    float transitScale, float finalScale) {
+void GUICollectingAnimator::Animate(const UiRect& original, glm::vec2 screenPos, UiRect& target,
+                                    float duration, float transitScale, float finalScale) {
     UiRect& clone = Instantiate(original, &target.Object());
     clone.SetAnchoredPosition(target.ScreenToLocal(screenPos));
-    CreateTweens(clone, duration, transitScale, finalScale).OnComplete([self = Ref<GUICollectingAnimator>(this), &clone] {
-        if (self)
-            self->onFinishSequence.Raise(clone);
-        Destroy(clone.Object());
-    });
+    CreateTweens(clone, duration, transitScale, finalScale)
+        .OnComplete([self = Ref<GUICollectingAnimator>(this), &clone] {
+            if (self)
+                self->onFinishSequence.Raise(clone);
+            Destroy(clone.Object());
+        });
 }
 
-void GUICollectingAnimator::Animate(const UiRect& instance, UiRect& target, float duration, float transitScale,
-                                    float finalScale) const {
+void GUICollectingAnimator::Animate(const UiRect& instance, UiRect& target, float duration,
+                                    float transitScale, float finalScale) const {
     UiRect& clone = Instantiate(instance, instance.Object().Parent());
     clone.Object().SetParent(&target.Object(), Keep::World);
     CreateTweens(clone, duration, transitScale, finalScale).OnComplete([&clone] { Destroy(clone.Object()); });
 }
 
-Tween GUICollectingAnimator::CreateTweens(UiRect& clone, float duration, float transitScale, float finalScale) {
+Tween GUICollectingAnimator::CreateTweens(UiRect& clone, float duration, float transitScale,
+                                          float finalScale) {
     const auto shorterSide = static_cast<float>(std::min(Screen::Size().x, Screen::Size().y));
     const float radius = Random::Range(0.1f * shorterSide, 0.2f * shorterSide);
     const auto angle = static_cast<float>(Random::Range(-180, 180));
@@ -34,8 +36,9 @@ Tween GUICollectingAnimator::CreateTweens(UiRect& clone, float duration, float t
     const float half = duration / 2;
     TweenSequence flight = Tweens::Sequence(clone);
     const auto addLeg = [&](float start, glm::vec2 position, float scale) {
-        flight.Insert(start, Tweens::To(clone, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, position, half)
-                                 .SetEase(Ease::OutExpo));
+        flight.Insert(
+            start, Tweens::To(clone, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, position, half)
+                       .SetEase(Ease::OutExpo));
         flight.Insert(start, Tweens::Scale(clone.Object(), scale, half).SetEase(Ease::OutExpo));
     };
     addLeg(0, turningPoint, transitScale);

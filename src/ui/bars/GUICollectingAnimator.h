@@ -16,10 +16,11 @@ public:
     Event<UiRect&> onFinishSequence;
 
     // From a point of the screen.
-    void Animate(const UiRect& original, glm::vec2 screenPos, UiRect& target, float duration, float transitScale,
-                 float finalScale);
+    void Animate(const UiRect& original, glm::vec2 screenPos, UiRect& target, float duration,
+                 float transitScale, float finalScale);
     // From where a live element is. This flight does not raise onFinishSequence.
-    void Animate(const UiRect& instance, UiRect& target, float duration, float transitScale, float finalScale) const;
+    void Animate(const UiRect& instance, UiRect& target, float duration, float transitScale,
+                 float finalScale) const;
 
 private:
     static Tween CreateTweens(UiRect& clone, float duration, float transitScale, float finalScale);

@@ -25,7 +25,8 @@ struct PointerAnimationInfo {
     float Time = 0.1f;
 
     static constexpr auto Fields(auto field) {
-        return std::tuple{field("Scale", &PointerAnimationInfo::Scale), field("Time", &PointerAnimationInfo::Time)};
+        return std::tuple{field("Scale", &PointerAnimationInfo::Scale),
+                          field("Time", &PointerAnimationInfo::Time)};
     }
 };
 
@@ -42,8 +43,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = PointerAnimations;
-        return std::tuple{field("PressAnimationInfo", &S::PressAnimationInfo), field("OverridedRect", &S::OverridedRect),
-                          field("Interactable", &S::Interactable)};
+        return std::tuple{field("PressAnimationInfo", &S::PressAnimationInfo),
+                          field("OverridedRect", &S::OverridedRect), field("Interactable", &S::Interactable)};
     }
 
 private:

@@ -19,7 +19,9 @@ class CostWidget : public Component {
 public:
     void SetCost(std::span<const PriceWidgetData> prices) const;
 
-    static constexpr auto Fields(auto field) { return std::tuple{field("PriceWidgets", &CostWidget::_priceWidgets)}; }
+    static constexpr auto Fields(auto field) {
+        return std::tuple{field("PriceWidgets", &CostWidget::_priceWidgets)};
+    }
 
 private:
     std::vector<Ref<GUIIconedLabel>> _priceWidgets;

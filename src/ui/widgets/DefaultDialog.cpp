@@ -5,8 +5,8 @@
 #include "engine/canvas/graphics/Label.h"
 #include "ui/gui/Gui.h"
 
-void DefaultDialog::Setup(std::string caption, std::string description, std::string buttonALabel, Action buttonAAction,
-                          std::string buttonBLabel, Action buttonBAction) {
+void DefaultDialog::Setup(std::string caption, std::string description, std::string buttonALabel,
+                          Action buttonAAction, std::string buttonBLabel, Action buttonBAction) {
     Reset();
     if (!caption.empty())
         AddCaption(std::move(caption));

@@ -16,8 +16,8 @@ public:
     std::string Icon;
 
     // Shows the parts whose texts are not empty.
-    void Setup(std::string caption, std::string description, std::string buttonALabel = {}, Action buttonAAction = {},
-               std::string buttonBLabel = {}, Action buttonBAction = {});
+    void Setup(std::string caption, std::string description, std::string buttonALabel = {},
+               Action buttonAAction = {}, std::string buttonBLabel = {}, Action buttonBAction = {});
 
     // Hides every part but the close button.
     DefaultDialog& Reset();
@@ -51,11 +51,12 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = DefaultDialog;
-        return std::tuple{field("_caption", &S::_caption), field("_captionObj", &S::_captionObj),
-                          field("_description", &S::_description), field("_buttonLabelA", &S::_buttonLabelA),
-                          field("_buttonLabelB", &S::_buttonLabelB), field("_buttonA", &S::_buttonA),
-                          field("_buttonB", &S::_buttonB), field("_closeBtn", &S::_closeBtn),
-                          field("_canClose", &S::_canClose)};
+        return std::tuple{
+            field("_caption", &S::_caption),           field("_captionObj", &S::_captionObj),
+            field("_description", &S::_description),   field("_buttonLabelA", &S::_buttonLabelA),
+            field("_buttonLabelB", &S::_buttonLabelB), field("_buttonA", &S::_buttonA),
+            field("_buttonB", &S::_buttonB),           field("_closeBtn", &S::_closeBtn),
+            field("_canClose", &S::_canClose)};
     }
     static constexpr auto Dependencies(auto field) { return std::tuple{field("_gui", &DefaultDialog::_gui)}; }
 

@@ -8,7 +8,8 @@
 
 void GUISliderLabel::UpdateText() const {
     const float value = _slider->Value();
-    _label->SetText(_format ? Format(_labelFormat, FormatArgument(value).ToString(_valueFormat)) : ToText(value));
+    _label->SetText(_format ? Format(_labelFormat, FormatArgument(value).ToString(_valueFormat))
+                            : ToText(value));
 }
 
 void GUISliderLabel::OnStart() {

@@ -12,8 +12,9 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = GUISliderLabel;
-        return std::tuple{field("slider", &S::_slider), field("label", &S::_label), field("format", &S::_format),
-                          field("labelFormat", &S::_labelFormat), field("valueFormat", &S::_valueFormat)};
+        return std::tuple{field("slider", &S::_slider), field("label", &S::_label),
+                          field("format", &S::_format), field("labelFormat", &S::_labelFormat),
+                          field("valueFormat", &S::_valueFormat)};
     }
 
 private:
@@ -33,7 +34,8 @@ public:
     void OnSliderValueUpdate(float value) const;
 
     static constexpr auto Fields(auto field) {
-        return std::tuple{field("Slider", &SliderValueText::_slider), field("Round", &SliderValueText::_round)};
+        return std::tuple{field("Slider", &SliderValueText::_slider),
+                          field("Round", &SliderValueText::_round)};
     }
 
 private:

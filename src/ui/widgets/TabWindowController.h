@@ -28,8 +28,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = TabWindowController;
-        return std::tuple{field("colorSelected", &S::_colorSelected), field("colorGeneric", &S::_colorGeneric),
-                          field("entries", &S::_entries)};
+        return std::tuple{field("colorSelected", &S::_colorSelected),
+                          field("colorGeneric", &S::_colorGeneric), field("entries", &S::_entries)};
     }
 
 private:

@@ -23,10 +23,11 @@ using Begin = std::function<Apply()>;
 // Any motion at all. Neither function is called once the target is gone.
 Tween Custom(const Tracked& target, float seconds, Begin begin);
 
-// A float, vector or colour of the target. `get` and `set` are its methods, or take it first.
-template <typename Target, typename Get, typename Set>
-Tween To(Target& target, Get get, Set set, std::decay_t<std::invoke_result_t<Get, Target&>> end,
-         float seconds) {
+// A float, vector or colour of the target. `get` and `set` are its methods, or take it first; of
+// several setters with one name, that which takes the value is meant.
+template <typename Target, typename Get, typename Value = std::decay_t<std::invoke_result_t<Get, Target&>>,
+          typename Set = void (Target::*)(Value)>
+Tween To(Target& target, Get get, Set set, std::type_identity_t<Value> end, float seconds) {
     return Custom(target, seconds, [=, &target] {
         return [=, &target, start = std::invoke(get, target)](float progress) {
             std::invoke(set, target, start * (1 - progress) + end * progress);

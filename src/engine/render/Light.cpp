@@ -9,7 +9,7 @@
 namespace {
 
 // The share of the directional light that arrives directly. With the ambient light it makes about 1.
-constexpr float DirectShare = 0.58f;
+constexpr float DirectShare = 0.49f;
 // How much of the ambient light is left with no sun at all; it keeps the night readable.
 constexpr float AmbientFloor = 0.16f;
 // The brightness of the directional light at which night is complete, and that at which it begins.

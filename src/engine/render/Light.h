@@ -25,8 +25,8 @@ public:
     float Intensity = 1;
 
     // Of a directional light: the ambient light from above and from below, and the fog, all in full day.
-    ::Color Sky{0.6f, 0.63f, 0.73f};
-    ::Color Bounce{0.52f, 0.48f, 0.5f};
+    ::Color Sky{0.66f, 0.69f, 0.8f};
+    ::Color Bounce{0.6f, 0.57f, 0.58f};
     ::Color Fog{0.74f, 0.86f, 0.9f};
     // The distances from the camera at which the fog begins and at which it hides all.
     glm::vec2 FogRange{30, 140};

@@ -12,9 +12,15 @@
 namespace {
 
 constexpr glm::ivec2 SmallestSize{320, 240};
+constexpr const char* NoDisplay = "There is no display to open a window on";
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
+}
+
+// Looking for a display when nothing names one makes the Wayland library print errors of its own.
+bool MayHaveDisplay() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
 }
 
 // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -44,15 +50,17 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 } // namespace
 
 Window::Video::Video(bool offscreen) {
+    if (!offscreen && !MayHaveDisplay())
+        throw std::runtime_error(NoDisplay);
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started)
-        Fail("There is no display to open a window on");
+        Fail(NoDisplay);
     if (!offscreen && FellBackOnInvisibleDriver()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("There is no display to open a window on");
+        throw std::runtime_error(NoDisplay);
     }
 }
 

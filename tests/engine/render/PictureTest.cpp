@@ -86,6 +86,17 @@ TEST_F(PictureTest, RingsAndParticlesAreDrawnAndBlurSpreadsThem) {
     EXPECT_THAT(Seen(-7.4f, -5).g, testing::AllOf(testing::Gt(30), testing::Lt(ground.g - 30)));
 }
 
+TEST_F(PictureTest, ATrailLiesAlongTheWayThatItsObjectCame) {
+    const glm::ivec4 ground = Seen(-5, -5);
+    SceneObject& comet = Spawn(R"({"components": {"TrailRenderer": {"Color": "#ff0000", "Time": 9, "Width": 1}}})");
+    for (int x = -8; x < 0; ++x) {
+        comet.SetPosition({x, 1, -5});
+        RunFrames();
+    }
+    EXPECT_LT(Seen(-4.5f, -5.3f).g, 10);
+    EXPECT_EQ(Seen(-4.5f, -6), ground);
+}
+
 TEST_F(PictureTest, CopiesOfAModelShareTheirDrawCalls) {
     Render().Screenshot();
     const RenderStatistics one = Render().Statistics();
@@ -119,10 +130,8 @@ TEST_F(PictureTest, TheFrameFollowsTheWindowAndCanBeSaved) {
 }
 
 TEST(WindowTest, WithNoDisplayOpeningFailsInOneLine) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY",  "SDL_VIDEODRIVER"})
         unsetenv(variable);
-    if (std::filesystem::exists("/dev/dri"))
-        GTEST_SKIP() << "A graphics card can show a window with no display server";
     EXPECT_THAT([] { Window({}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }

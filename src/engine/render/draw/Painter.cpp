@@ -5,7 +5,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
-#include <map>
+
 
 namespace {
 
@@ -13,10 +13,12 @@ constexpr auto Bytes = VertexAttribute::Type::Bytes;
 // Blurring is done on a picture this many times smaller.
 constexpr int BlurShrink = 4;
 constexpr float BlurReferenceHeight = 1080;
+constexpr size_t LampsInGroup = 4;
+constexpr size_t TrianglesInLot = 12000;
 
-ShaderProgram MeshProgram(int shadowTaps) {
-    return {Shaders::MeshVertex, Shaders::MeshFragment,
-            fmt::format("#define MOST_LAMPS {}\n#define SHADOW_TAPS {}", Lighting::MostLamps, shadowTaps)};
+// Lamps are shaded in groups of a fixed size, because a loop of unknown length is slow in a software driver.
+size_t LampSlots(size_t lamps) {
+    return (lamps + LampsInGroup - 1) / LampsInGroup * LampsInGroup;
 }
 
 void AttachInstances(VertexArray& array, const GlBuffer& instances) {
@@ -38,7 +40,8 @@ void SetLamps(const ShaderProgram& program, const std::vector<Lighting::Lamp>& l
         places.emplace_back(lamp.Position, 1 / lamp.Range);
         colors.emplace_back(lamp.Color, 0);
     }
-    program.Set("lampCount", static_cast<int>(lamps.size()));
+    places.resize(LampSlots(lamps.size()), glm::vec4(0));
+    colors.resize(places.size(), glm::vec4(0));
     program.Set("lampPlaces", places);
     program.Set("lampColors", colors);
 }
@@ -69,7 +72,7 @@ Painter::UploadedMesh::UploadedMesh(const Mesh& mesh) : Source(mesh.weak_from_th
 }
 
 Painter::Painter(const RenderQuality& quality)
-    : _shadowedProgram(MeshProgram(quality.SoftShadows ? 4 : 1)), _unshadowedProgram(MeshProgram(0)),
+    : _quality(quality),
       _shadowProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
       _spriteProgram(Shaders::SpriteVertex, Shaders::SpriteFragment),
       _blurProgram(Shaders::CoverVertex, Shaders::BlurFragment), _shadowMap(quality.ShadowMapSide) {
@@ -147,9 +150,14 @@ void Painter::PaintQuads(const DrawList& list) {
     _statistics.Triangles += _quadVertices.size() / 3;
 }
 
-void Painter::UseMeshProgram(const DrawList& list) const {
+const ShaderProgram& Painter::MeshProgram(bool shadowed, size_t lamps) {
+    const std::string prelude = fmt::format("#define LAMPS {}\n#define SHADOWED {:d}", lamps, shadowed);
+    return _meshPrograms.try_emplace({shadowed, lamps}, Shaders::MeshVertex, Shaders::MeshFragment, prelude).first->second;
+}
+
+void Painter::UseMeshProgram(const DrawList& list) {
     const Lighting& lighting = list.GetLighting();
-    const ShaderProgram& program = lighting.Shadow ? _shadowedProgram : _unshadowedProgram;
+    const ShaderProgram& program = MeshProgram(lighting.Shadow.has_value(), LampSlots(lighting.Lamps.size()));
     program.Use();
     program.Set("worldToClip", list.GetView().WorldToClip());
     program.Set("eye", list.GetView().Eye());
@@ -186,6 +194,12 @@ void Painter::DrawInstances(const Mesh& mesh, Geometry UploadedMesh::*geometry,
                             nullptr, static_cast<GLsizei>(instances.size()));
     ++_statistics.DrawCalls;
     _statistics.Triangles += mesh.TriangleCount() * instances.size();
+
+    _trianglesInLot += mesh.TriangleCount() * instances.size();
+    if (_quality.DrawsInLots && _trianglesInLot >= TrianglesInLot) {
+        glFlush();
+        _trianglesInLot = 0;
+    }
 }
 
 void Painter::Blur(const RenderTarget& target, float size, int iterations) {

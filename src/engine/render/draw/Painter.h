@@ -6,6 +6,7 @@
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/VertexArray.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,12 +47,14 @@ private:
     void BeginPass();
     void PaintMeshes(const DrawList& list);
     void PaintQuads(const DrawList& list);
-    void UseMeshProgram(const DrawList& list) const;
+    const ShaderProgram& MeshProgram(bool shadowed, size_t lamps);
+    void UseMeshProgram(const DrawList& list);
     void DrawInstances(const Mesh& mesh, Geometry UploadedMesh::*geometry,
                        std::span<const MeshInstance> instances);
 
-    ShaderProgram _shadowedProgram;
-    ShaderProgram _unshadowedProgram;
+    RenderQuality _quality;
+    // With and without shadows, for each number of lamps. Each is compiled when it is first needed.
+    std::map<std::pair<bool, size_t>, ShaderProgram> _meshPrograms;
     ShaderProgram _shadowProgram;
     ShaderProgram _spriteProgram;
     ShaderProgram _blurProgram;
@@ -64,4 +67,5 @@ private:
     VertexArray _emptyArray;
     std::vector<RenderTarget> _blurTargets;
     RenderStatistics _statistics;
+    size_t _trianglesInLot = 0;
 };

@@ -6,10 +6,11 @@
 struct RenderQuality {
     int Samples = 4;
     int ShadowMapSide = 2048;
-    bool SoftShadows = true;
+    // Hands work over in small lots, so that a software driver fills pixels while it still places vertices.
+    bool DrawsInLots = false;
 
     // What the processor can draw in time when there is no graphics card.
-    static RenderQuality ForSoftware() { return {.Samples = 1, .ShadowMapSide = 1024, .SoftShadows = false}; }
+    static RenderQuality ForSoftware() { return {.Samples = 1, .ShadowMapSide = 1024,  .DrawsInLots = true}; }
 };
 
 struct RenderStatistics {

@@ -21,9 +21,8 @@ uniform float shadowOffset;
 uniform vec3 eye, toSun, sun, sky, bounce, fog;
 uniform vec2 fogRange;
 uniform float darkness;
-uniform int lampCount;
-uniform vec4 lampPlaces[MOST_LAMPS];
-uniform vec4 lampColors[MOST_LAMPS];
+uniform vec4 lampPlaces[LAMPS + 1];
+uniform vec4 lampColors[LAMPS + 1];
 
 out vec4 shaded;
 out vec3 sunlit;
@@ -31,7 +30,7 @@ out vec3 shadowPlace;
 
 vec3 LampLight(vec3 position, vec3 normal) {
     vec3 light = vec3(0.0);
-    for (int i = 0; i < lampCount; ++i) {
+    for (int i = 0; i < LAMPS; ++i) {
         vec3 toLamp = (lampPlaces[i].xyz - position) * lampPlaces[i].w;
         float reach = max(length(toLamp), 0.001);
         float falloff = max(1.0 - reach, 0.0);
@@ -49,7 +48,7 @@ void main() {
 
     vec3 paint = vertexColor.rgb * color.rgb * mix(vec3(1.0), tint, positionAndTinted.w);
     // Moonlight washes colours out; without that, green under blue light would be nearly black.
-    vec3 pale = mix(paint, vec3(dot(paint, vec3(0.3, 0.55, 0.15))), 0.45 * darkness);
+    vec3 pale = mix(paint, vec3(dot(paint, vec3(0.3, 0.55, 0.15))), 0.6 * darkness);
     vec3 ambient = mix(bounce, sky, normal.y * 0.5 + 0.5);
     vec3 lit = mix(pale * ambient + paint * LampLight(position, normal), paint, normalAndGlow.w) + emission;
 
@@ -72,16 +71,12 @@ float Tap(float x, float y) {
 }
 
 float Sunshine() {
-#if SHADOW_TAPS == 0
-    return 1.0;
-#else
-#if SHADOW_TAPS == 1
-    float open = Tap(0.0, 0.0);
-#else
+#if SHADOWED
     float open = (Tap(-0.4, -1.0) + Tap(1.0, -0.4) + Tap(0.4, 1.0) + Tap(-1.0, 0.4)) * 0.25;
-#endif
     vec3 offCentre = abs(shadowPlace - 0.5);
     return max(open, step(0.5, max(offCentre.x, max(offCentre.y, offCentre.z))));
+#else
+    return 1.0;
 #endif
 }
 

@@ -88,7 +88,8 @@ TEST_F(PictureTest, RingsAndParticlesAreDrawnAndBlurSpreadsThem) {
 
 TEST_F(PictureTest, ATrailLiesAlongTheWayThatItsObjectCame) {
     const glm::ivec4 ground = Seen(-5, -5);
-    SceneObject& comet = Spawn(R"({"components": {"TrailRenderer": {"Color": "#ff0000", "Time": 9, "Width": 1}}})");
+    SceneObject& comet =
+        Spawn(R"({"components": {"TrailRenderer": {"Color": "#ff0000", "Time": 9, "Width": 1}}})");
     for (int x = -8; x < 0; ++x) {
         comet.SetPosition({x, 1, -5});
         RunFrames();
@@ -130,7 +131,7 @@ TEST_F(PictureTest, TheFrameFollowsTheWindowAndCanBeSaved) {
 }
 
 TEST(WindowTest, WithNoDisplayOpeningFailsInOneLine) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY",  "SDL_VIDEODRIVER"})
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
         unsetenv(variable);
     EXPECT_THAT([] { Window({}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));

@@ -5,8 +5,6 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
-
-
 namespace {
 
 constexpr auto Bytes = VertexAttribute::Type::Bytes;
@@ -72,8 +70,7 @@ Painter::UploadedMesh::UploadedMesh(const Mesh& mesh) : Source(mesh.weak_from_th
 }
 
 Painter::Painter(const RenderQuality& quality)
-    : _quality(quality),
-      _shadowProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
+    : _quality(quality), _shadowProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
       _spriteProgram(Shaders::SpriteVertex, Shaders::SpriteFragment),
       _blurProgram(Shaders::CoverVertex, Shaders::BlurFragment), _shadowMap(quality.ShadowMapSide) {
     _quadArray.Attach(_quadBuffer, sizeof(SpriteVertex),
@@ -152,7 +149,8 @@ void Painter::PaintQuads(const DrawList& list) {
 
 const ShaderProgram& Painter::MeshProgram(bool shadowed, size_t lamps) {
     const std::string prelude = fmt::format("#define LAMPS {}\n#define SHADOWED {:d}", lamps, shadowed);
-    return _meshPrograms.try_emplace({shadowed, lamps}, Shaders::MeshVertex, Shaders::MeshFragment, prelude).first->second;
+    return _meshPrograms.try_emplace({shadowed, lamps}, Shaders::MeshVertex, Shaders::MeshFragment, prelude)
+        .first->second;
 }
 
 void Painter::UseMeshProgram(const DrawList& list) {

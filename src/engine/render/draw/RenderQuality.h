@@ -10,7 +10,7 @@ struct RenderQuality {
     bool DrawsInLots = false;
 
     // What the processor can draw in time when there is no graphics card.
-    static RenderQuality ForSoftware() { return {.Samples = 1, .ShadowMapSide = 1024,  .DrawsInLots = true}; }
+    static RenderQuality ForSoftware() { return {.Samples = 1, .ShadowMapSide = 1024, .DrawsInLots = true}; }
 };
 
 struct RenderStatistics {

@@ -1,0 +1,10 @@
+#pragma once
+
+class ComponentRegistry;
+
+void RegisterWorldComponents(ComponentRegistry& registry);
+
+// The sub-folders' shares of it.
+void RegisterLocationComponents(ComponentRegistry& registry);
+void RegisterBuildingsComponents(ComponentRegistry& registry);
+void RegisterBreakablesComponents(ComponentRegistry& registry);

@@ -24,8 +24,10 @@ struct Arguments {
 
 void DescribeOptions(CLI::App& parser, Arguments& arguments) {
     const auto setSize = [&](std::array<int, 2> size) { arguments.Window.Size = {size[0], size[1]}; };
-    parser.add_option("--data-dir", arguments.DataFolder, "Where the save and the settings are kept")->type_name("DIR");
-    parser.add_option("--config", arguments.ConfigFile, "JSON to merge into the configuration")->type_name("FILE");
+    parser.add_option("--data-dir", arguments.DataFolder, "Where the save and the settings are kept")
+        ->type_name("DIR");
+    parser.add_option("--config", arguments.ConfigFile, "JSON to merge into the configuration")
+        ->type_name("FILE");
     parser.add_option_function<std::array<int, 2>>("--size", setSize, "The size of the window")
         ->delimiter('x')
         ->check(CLI::Range(240, 8192))
@@ -37,7 +39,9 @@ int Play(const Arguments& arguments) {
     const DataFolderLock lock(arguments.DataFolder);
     Engine engine({
         .Seed = std::random_device()(),
-        .Platform = {.DataFolder = arguments.DataFolder, .Http = Http::MakeNetworkClient(), .OpenUrl = OPENER},
+        .Platform = {.DataFolder = arguments.DataFolder,
+                     .Http = Http::MakeNetworkClient(),
+                     .OpenUrl = Device::OpenInBrowser},
         .Window = arguments.Window,
         .Speakers = SoundDevice::OpenDefault(),
         .RegisterComponents = Launch::RegisterComponents,

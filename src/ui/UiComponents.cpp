@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/bars/BarWidget.h"
 #include "ui/bars/Counters.h"
@@ -15,6 +16,7 @@
 #include "ui/gui/Anchor2d.h"
 #include "ui/gui/CanvasGroupFader.h"
 #include "ui/gui/Gui.h"
+#include "ui/gui/PopUpBackgroundAnim.h"
 #include "ui/localization/LocalizedLabels.h"
 #include "ui/messagebox/GenericMessageBoxScreen.h"
 #include "ui/messagebox/GenericMessageBoxView.h"
@@ -27,6 +29,7 @@
 void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<Anchor2d>("Anchor2d");
     registry.Add<CanvasGroupFader>("CanvasGroupFader");
+    registry.Add<PopUpBackgroundAnim>("PopUpBackgroundAnim");
     registry.Add<Gui>("Gui", CreationPriority::Manager);
 
     registry.Add<LocalizerLabel>("LocalizerLabel");

@@ -37,7 +37,9 @@ public:
         return std::tuple_cat(InitableComponent::Fields(field),
                               std::tuple{field("_activateOnStart", &CameraStackNode::ActivateOnStart)});
     }
-    static constexpr auto Dependencies(auto field) { return std::tuple{field("_stack", &CameraStackNode::_stack)}; }
+    static constexpr auto Dependencies(auto field) {
+        return std::tuple{field("_stack", &CameraStackNode::_stack)};
+    }
 
 private:
     void Inject(Container& container) override;

@@ -6,5 +6,6 @@ void SimpleFollowCamera::OnFixedStep() {
     if (!target)
         return;
     const glm::vec3 goal = target->Position() + offset;
-    Object().SetPosition(smoothing ? Lerp(Object().Position(), goal, Time::FixedDeltaTime * moveSmoothing) : goal);
+    Object().SetPosition(smoothing ? Lerp(Object().Position(), goal, Time::FixedDeltaTime * moveSmoothing)
+                                   : goal);
 }

@@ -15,8 +15,9 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = SimpleFollowCamera;
-        return std::tuple{field("target", &S::target), field("offset", &S::offset), field("smoothing", &S::smoothing),
-                          field("moveSmoothing", &S::moveSmoothing), field("turnSmoothing", &S::turnSmoothing)};
+        return std::tuple{field("target", &S::target), field("offset", &S::offset),
+                          field("smoothing", &S::smoothing), field("moveSmoothing", &S::moveSmoothing),
+                          field("turnSmoothing", &S::turnSmoothing)};
     }
 
 private:

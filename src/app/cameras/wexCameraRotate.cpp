@@ -11,7 +11,8 @@ constexpr float GlideSpeed = 2;
 constexpr float ArrivalDistance = 0.01f;
 
 const Touch* Pointer() {
-    return Input::Touches().empty() || Input::Touches().front().IsOver() ? nullptr : &Input::Touches().front();
+    return Input::Touches().empty() || Input::Touches().front().IsOver() ? nullptr
+                                                                         : &Input::Touches().front();
 }
 
 bool PointerWentDown() {
@@ -124,5 +125,6 @@ bool wexCameraRotate::MoveToPosRot(const Pose& pose) const {
 }
 
 void wexCameraRotate::ChangeFov(bool snap) const {
-    _camera->FieldOfView = snap ? _fovDestination : Lerp(_camera->FieldOfView, _fovDestination, GlideSpeed * Time::DeltaTime());
+    _camera->FieldOfView =
+        snap ? _fovDestination : Lerp(_camera->FieldOfView, _fovDestination, GlideSpeed * Time::DeltaTime());
 }

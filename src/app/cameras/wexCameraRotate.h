@@ -45,10 +45,15 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = wexCameraRotate;
-        return std::tuple{field("floatingSpeed", &S::floatingSpeed), field("mouseSensX", &S::mouseSensX),
-                          field("mouseSensY", &S::mouseSensY), field("verticalConstr", &S::verticalConstr),
-                          field("decalFOV", &S::decalFOV), field("visualPartFov", &S::visualPartFov), field("car", &S::car),
-                          field("uiCamera", &S::uiCamera), field("isSetupCamera", &S::isSetupCamera),
+        return std::tuple{field("floatingSpeed", &S::floatingSpeed),
+                          field("mouseSensX", &S::mouseSensX),
+                          field("mouseSensY", &S::mouseSensY),
+                          field("verticalConstr", &S::verticalConstr),
+                          field("decalFOV", &S::decalFOV),
+                          field("visualPartFov", &S::visualPartFov),
+                          field("car", &S::car),
+                          field("uiCamera", &S::uiCamera),
+                          field("isSetupCamera", &S::isSetupCamera),
                           field("cameraLight", &S::cameraLight)};
     }
 

@@ -100,6 +100,11 @@ void Window::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void Window::ShowErrorBox(const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(_window.get()), text.c_str(),
+                             _window.get());
+}
+
 bool Window::IsSoftwareDriven() const {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");

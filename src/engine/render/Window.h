@@ -33,6 +33,9 @@ public:
     // True if the processor does the drawing, for want of a graphics card.
     bool IsSoftwareDriven() const;
 
+    // Returns when the player has dismissed it.
+    void ShowErrorBox(const std::string& text) const;
+
     // Shows a finished frame.
     void Present(const RenderTarget& frame);
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/canvas/AlphaGroup.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +31,14 @@ void PutOnTop(SceneObject& object, Canvas& canvas) {
     object.SetAsLastSibling();
 }
 
+Camera& GiveCamera(Canvas& canvas, const Camera& original) {
+    Camera& camera = Instantiate(original);
+    Scene::MakePersistent(camera.Object());
+    canvas.WorldCamera = &camera;
+    canvas.Mode = CanvasMode::Camera;
+    return camera;
+}
+
 Canvas* FindSceneCanvas() {
     for (SceneObject* root : Scene::Roots()) {
         Canvas* canvas = root->IsActive() ? root->GetComponent<Canvas>() : nullptr;
@@ -48,6 +57,8 @@ void Gui::OnCreate() {
     PutOnTop(_popUpBackgroundInstance->Object(), Canvas());
     SortScreens();
     _popUpBackgroundInstance->SetActiveNow(false);
+    if (_cameraTemplate)
+        _uiCam = &GiveCamera(Canvas(), *_cameraTemplate);
 }
 
 SceneObject* Gui::Show(const std::string& name, ScreenClass screenClass, GuiScreenType type, bool preload) {
@@ -249,6 +260,8 @@ Canvas& Gui::Canvas() {
         ::Canvas* found = _forceCreateCanvas ? nullptr : FindSceneCanvas();
         _canvas = found ? found : &MakeNewCanvas();
         Scene::MakePersistent(_canvas->Object());
+        if (_canvas->WorldCamera)
+            Scene::MakePersistent(_canvas->WorldCamera->Object());
     }
     return *_canvas;
 }
@@ -258,6 +271,8 @@ Canvas& Gui::PopUpCanvas() {
         _popUpCanvas = &MakeNewCanvas();
         if (_overrideSortingOrder)
             _popUpCanvas->SortOrder += PopUpSortOrderStep;
+        if (_particlesCameraTemplate)
+            GiveCamera(*_popUpCanvas, *_particlesCameraTemplate);
         Scene::MakePersistent(_popUpCanvas->Object());
     }
     return *_popUpCanvas;

@@ -86,7 +86,9 @@ public:
                           field("_forceCreateCanvas", &S::_forceCreateCanvas),
                           field("_overrideSortingOrder", &S::_overrideSortingOrder),
                           field("_semiBattleScreens", &S::_semiBattleScreens),
-                          field("_rootScreens", &S::_rootScreens)};
+                          field("_rootScreens", &S::_rootScreens),
+                          field("_cameraTemplate", &S::_cameraTemplate),
+                          field("_particlesCameraTemplate", &S::_particlesCameraTemplate)};
     }
 
 private:

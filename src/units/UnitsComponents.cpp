@@ -5,4 +5,5 @@ void RegisterUnitsComponents(ComponentRegistry& registry) {
     RegisterDamageComponents(registry);
     RegisterUnitModelComponents(registry);
     RegisterUnitEffectsComponents(registry);
+    RegisterItemsComponents(registry);
 }

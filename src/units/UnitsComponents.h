@@ -9,3 +9,4 @@ void RegisterUnitCoreComponents(ComponentRegistry& registry);
 void RegisterDamageComponents(ComponentRegistry& registry);
 void RegisterUnitModelComponents(ComponentRegistry& registry);
 void RegisterUnitEffectsComponents(ComponentRegistry& registry);
+void RegisterItemsComponents(ComponentRegistry& registry);

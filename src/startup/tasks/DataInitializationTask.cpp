@@ -1,6 +1,8 @@
 #include "startup/tasks/DataInitializationTask.h"
 
+#include "app/resources/AssetsContainer.h"
 #include "app/resources/DefinitionsContainer.h"
+#include "app/resources/DesignContainer.h"
 #include "app/resources/ResourcePath.h"
 #include "app/settings/SettingsContainer.h"
 #include "backbone/Analytics.h"
@@ -11,6 +13,9 @@
 #include "engine/resources/Resources.h"
 #include "ui/localization/LocalizationData.h"
 #include "units/damage/TeamsList.h"
+#include "units/effects/SpecialEffect.h"
+#include "units/items/PickableItem.h"
+#include "units/unit/GameUnit.h"
 
 namespace {
 
@@ -49,4 +54,7 @@ void DataInitializationTask::AutoCompletedRun() {
     container.Resolve<Analytics>();
 
     Definitions::RegisterTables(data->Definitions, container);
+
+    RegisterAsset<DesignContainer>(container, ResourcePath::Main::DesignContainer);
+    RegisterAsset<AssetsContainer>(container, ResourcePath::Main::AssetsContainer);
 }

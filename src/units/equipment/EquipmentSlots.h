@@ -17,6 +17,7 @@ public:
     // Of the item set last, even when that has been taken off. Null for an unknown item.
     const ::ItemDef* ItemDef() const { return _itemDef; }
     const std::vector<std::unique_ptr<Perk>>& Perks() const { return _perks; }
+    std::vector<ActivePerk*> ActivePerks() const;
 
     bool IsOnCooldown() const { return MaxCooldownTimer() > 0; }
     // In seconds; 0 without perks.

@@ -52,7 +52,7 @@ private:
 
     void OnUnitKilled(Qel::Unit& victim, Component* source);
     void OnLevelChanged(const std::string& unitId, int level);
-    void OnLevelUp(const std::string& unitId);
+    void OnLevelUp(const std::string& unitId, int level);
 
     Ref<IHeroProvider> _heroProvider;
     std::shared_ptr<ExpirienceModule> _expirienceModule;

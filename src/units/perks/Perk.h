@@ -5,6 +5,7 @@
 #include "core/sharedlogic/definitions/DefTable.h"
 #include "core/sharedlogic/definitions/TraitDefs.h"
 #include "units/skills/Trait.h"
+#include "units/unit/Unit.h"
 
 #include <glm/glm.hpp>
 
@@ -55,6 +56,8 @@ protected:
     virtual void Cast() {}
     // Shows the perk's effects at their points of the owner's model, or else all at one position.
     void CreateVFX(std::optional<glm::vec3> position = std::nullopt) const;
+    // Null, with a warning, for a resource that the owner does not have.
+    Qel::Unit::Resource* FindResource(UnitResources type) const;
 
     std::shared_ptr<Definitions> _definitions;
     std::shared_ptr<IResourceLoaderService> _resourceLoader;

@@ -8,6 +8,7 @@
 #include "core/sharedlogic/codecs/MessageCoder.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Scene.h"
+#include "screens/ScreensComponents.h"
 #include "startup/StartupComponents.h"
 #include "ui/UiComponents.h"
 #include "units/UnitsComponents.h"
@@ -30,6 +31,8 @@ void Launch::RegisterComponents(ComponentRegistry& registry) {
     RegisterAppComponents(registry);
 
     RegisterUnitsComponents(registry);
+
+    RegisterScreensComponents(registry);
 
     RegisterStartupComponents(registry);
 }

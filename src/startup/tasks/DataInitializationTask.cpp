@@ -11,6 +11,7 @@
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "core/sharedlogic/definitions/LocalizationDef.h"
 #include "engine/resources/Resources.h"
+#include "screens/ads/AdsManager.h"
 #include "ui/localization/LocalizationData.h"
 #include "units/damage/TeamsList.h"
 #include "units/effects/SpecialEffect.h"
@@ -49,6 +50,7 @@ void DataInitializationTask::AutoCompletedRun() {
     container.RegisterInstance<SettingsContainer>(std::make_shared<SettingsContainer>());
     RegisterTexts(container, data->LocalizationDefContainer);
 
+    ContainerExtensions::RegisterSceneSingleton<AdsManager>(container, Lifespan::Scene);
     ContainerExtensions::RegisterSceneSingleton<TeamsList>(container, Lifespan::Scene);
     ContainerExtensions::RegisterSceneSingleton<Analytics>(container, Lifespan::Scene);
     container.Resolve<Analytics>();

@@ -2,6 +2,7 @@
 
 #include "core/di/ContainerHolder.h"
 #include "core/di/scene/ContainerExtensions.h"
+#include "screens/dialogs/UIManager.h"
 #include "ui/gui/Gui.h"
 
 void GUIInitilizationTask::AutoCompletedRun() {
@@ -12,4 +13,5 @@ void GUIInitilizationTask::AutoCompletedRun() {
     const Ref<Gui> gui = container.Resolve<Gui>();
     if (!gui)
         throw std::runtime_error("The screen manager could not be created");
+    gui->Object().AddComponent<UIManager>();
 }

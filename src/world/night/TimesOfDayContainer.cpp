@@ -2,6 +2,7 @@
 
 #include "core/di/ContainerHolder.h"
 #include "engine/audio/Audio.h"
+#include "engine/maths/Maths.h"
 #include "engine/render/Light.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,0 +1,5 @@
+#include "screens/ScreensComponents.h"
+
+void RegisterScreensComponents(ComponentRegistry& registry) {
+    RegisterDialogsComponents(registry);
+}

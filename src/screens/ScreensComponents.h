@@ -1,0 +1,9 @@
+#pragma once
+
+class ComponentRegistry;
+
+void RegisterScreensComponents(ComponentRegistry& registry);
+
+// Its parts, each beside what it registers.
+
+void RegisterDialogsComponents(ComponentRegistry& registry);

@@ -43,11 +43,13 @@ void AdsManager::OnAdLoaded(const std::string& placementId) {
     _isAdsReady = true;
 }
 
-void AdsManager::OnAdFailedToLoad(const std::string& placementId, const std::string& error, const std::string& message) {
+void AdsManager::OnAdFailedToLoad(const std::string& placementId, const std::string& error,
+                                  const std::string& message) {
     Log::Info("Error loading Ad Unit {}: {} - {}", placementId, error, message);
 }
 
-void AdsManager::OnAdShowFailure(const std::string& placementId, const std::string& error, const std::string& message) {
+void AdsManager::OnAdShowFailure(const std::string& placementId, const std::string& error,
+                                 const std::string& message) {
     Log::Info("Error showing Ad Unit {}: {} - {}", placementId, error, message);
     Post([this] { Finish(AdCompletionState::Unknown); });
 }

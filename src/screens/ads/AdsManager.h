@@ -22,8 +22,10 @@ public:
     void OnInitializationComplete() override;
     void OnInitializationFailed(const std::string& error, const std::string& message) override;
     void OnAdLoaded(const std::string& placementId) override;
-    void OnAdFailedToLoad(const std::string& placementId, const std::string& error, const std::string& message) override;
-    void OnAdShowFailure(const std::string& placementId, const std::string& error, const std::string& message) override;
+    void OnAdFailedToLoad(const std::string& placementId, const std::string& error,
+                          const std::string& message) override;
+    void OnAdShowFailure(const std::string& placementId, const std::string& error,
+                         const std::string& message) override;
     void OnAdShowComplete(const std::string& placementId, AdCompletionState state) override;
 
     static constexpr auto Fields(auto field) {

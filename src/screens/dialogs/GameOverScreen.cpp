@@ -22,8 +22,9 @@ void GameOverScreen::AttachDialog(DefaultDialog& dialog) {
         ads->ShowAd(&GameOverScreen::RelaunchLevel, relaunchEmptyHanded, relaunchEmptyHanded);
     };
 
-    dialog.Setup(_loc->Get("ui/gameOver/Title"), _loc->Get("ui/gameOver/Description"), _loc->Get("ui/gameOver/ContinueBtn"),
-                 relaunchEmptyHanded, _loc->Get("ui/gameOver/ShowAdsBtn"), showVideo);
+    dialog.Setup(_loc->Get("ui/gameOver/Title"), _loc->Get("ui/gameOver/Description"),
+                 _loc->Get("ui/gameOver/ContinueBtn"), relaunchEmptyHanded,
+                 _loc->Get("ui/gameOver/ShowAdsBtn"), showVideo);
     dialog.SetCanClose(false);
     dialog.ButtonB().Interactable = false;
 }

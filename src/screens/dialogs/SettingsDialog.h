@@ -15,17 +15,24 @@ class SettingsDialog : public Component {
 public:
     static constexpr auto Fields(auto field) {
         using S = SettingsDialog;
-        return std::tuple{field("_soundsBtn", &S::_soundsBtn), field("_musicBtn", &S::_musicBtn),
-                          field("_quitBtn", &S::_quitBtn), field("_saveBtn", &S::_saveBtn),
-                          field("_closeDialogBtn", &S::_closeDialogBtn), field("_30fpsBtn", &S::_30fpsBtn),
-                          field("_60fpsBtn", &S::_60fpsBtn), field("_soundsSlider", &S::_soundsSlider),
-                          field("_musicSlider", &S::_musicSlider), field("_soundsBtnImg", &S::_soundsBtnImg),
-                          field("_musicBtnImg", &S::_musicBtnImg), field("_soundsBtnText", &S::_soundsBtnText),
+        return std::tuple{field("_soundsBtn", &S::_soundsBtn),
+                          field("_musicBtn", &S::_musicBtn),
+                          field("_quitBtn", &S::_quitBtn),
+                          field("_saveBtn", &S::_saveBtn),
+                          field("_closeDialogBtn", &S::_closeDialogBtn),
+                          field("_30fpsBtn", &S::_30fpsBtn),
+                          field("_60fpsBtn", &S::_60fpsBtn),
+                          field("_soundsSlider", &S::_soundsSlider),
+                          field("_musicSlider", &S::_musicSlider),
+                          field("_soundsBtnImg", &S::_soundsBtnImg),
+                          field("_musicBtnImg", &S::_musicBtnImg),
+                          field("_soundsBtnText", &S::_soundsBtnText),
                           field("_musicBtnText", &S::_musicBtnText)};
     }
     static constexpr auto Dependencies(auto field) {
         using S = SettingsDialog;
-        return std::tuple{field("_settings", &S::_settings), field("_gui", &S::_gui), field("_loc", &S::_loc)};
+        return std::tuple{field("_settings", &S::_settings), field("_gui", &S::_gui),
+                          field("_loc", &S::_loc)};
     }
 
 private:

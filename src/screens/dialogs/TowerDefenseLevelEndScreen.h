@@ -12,7 +12,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = TowerDefenseLevelEndScreen;
-        return std::tuple{field("SuccessContainer", &S::_successContainer), field("FailContainer", &S::_failContainer)};
+        return std::tuple{field("SuccessContainer", &S::_successContainer),
+                          field("FailContainer", &S::_failContainer)};
     }
 
 private:

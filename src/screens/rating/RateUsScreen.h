@@ -25,9 +25,13 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = RateUsScreen;
-        return std::tuple{field("marketURL", &S::_marketUrl), field("buttonExit", &S::_buttonExit),
-                          field("bodyMain", &S::_bodyMain), field("buttons", &S::_buttons), field("bodyOutro", &S::_bodyOutro),
-                          field("buttonFinish", &S::_buttonFinish), field("durationPerItem", &S::_durationPerItem),
+        return std::tuple{field("marketURL", &S::_marketUrl),
+                          field("buttonExit", &S::_buttonExit),
+                          field("bodyMain", &S::_bodyMain),
+                          field("buttons", &S::_buttons),
+                          field("bodyOutro", &S::_bodyOutro),
+                          field("buttonFinish", &S::_buttonFinish),
+                          field("durationPerItem", &S::_durationPerItem),
                           field("delayPerItem", &S::_delayPerItem)};
     }
     static constexpr auto Dependencies(auto field) { return std::tuple{field("_GUI", &RateUsScreen::_gui)}; }

@@ -13,14 +13,16 @@ class Label;
 class TutorialDialog : public Component {
 public:
     // The action may be empty.
-    void Setup(std::string_view textKey, SpriteRef storyteller, SpriteRef illustration, std::function<void()> onButtonPressed);
+    void Setup(std::string_view textKey, SpriteRef storyteller, SpriteRef illustration,
+               std::function<void()> onButtonPressed);
     // Runs the action, then closes.
     void OnButtonPressed();
     void Hide();
 
     static constexpr auto Fields(auto field) {
         using S = TutorialDialog;
-        return std::tuple{field("_tutorialText", &S::_tutorialText), field("_tutorialStorytellerImg", &S::_tutorialStorytellerImg),
+        return std::tuple{field("_tutorialText", &S::_tutorialText),
+                          field("_tutorialStorytellerImg", &S::_tutorialStorytellerImg),
                           field("_tutorialIcon", &S::_tutorialIcon), field("_closeBtn", &S::_closeBtn)};
     }
     static constexpr auto Dependencies(auto field) {

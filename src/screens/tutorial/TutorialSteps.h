@@ -17,7 +17,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = TutorialStep;
-        return std::tuple{field("_descriptionKey", &S::_descriptionKey), field("_storyteller", &S::_storyteller),
+        return std::tuple{field("_descriptionKey", &S::_descriptionKey),
+                          field("_storyteller", &S::_storyteller),
                           field("_tutorialSprite", &S::_tutorialSprite), field("_stepKey", &S::_stepKey),
                           field("_showDelay", &S::_showDelay)};
     }
@@ -49,8 +50,9 @@ public:
     static void StartLevel();
 
     static constexpr auto Fields(auto field) {
-        return std::tuple_cat(TutorialStep::Fields(field),
-                              std::tuple{field("_targetDistance", &TutorialStepIntroduction::_targetDistance)});
+        return std::tuple_cat(
+            TutorialStep::Fields(field),
+            std::tuple{field("_targetDistance", &TutorialStepIntroduction::_targetDistance)});
     }
 
 private:

@@ -32,6 +32,9 @@ protected:
     ~ITeamsProvider() = default;
 };
 
+// The provider's hero. Null also in a scene that has no provider.
+Game::Unit* FindHero();
+
 namespace GameplayEvents {
 inline GlobalEvent<Game::Unit&> onHeroSpawned;
 }

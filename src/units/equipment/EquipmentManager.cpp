@@ -122,7 +122,7 @@ Routine EquipmentManager::HeroSetupRoutine() {
 }
 
 Game::Unit* EquipmentManager::Unit() const {
-    return _heroProvider ? _heroProvider->Hero() : nullptr;
+    return FindHero();
 }
 
 EquipmentManager::Slot* EquipmentManager::FindSlot(std::string_view eqpSlotId) const {

@@ -10,6 +10,16 @@
 #include "units/effects/SpecialEffect.h"
 #include "units/unit/GameUnit.h"
 
+namespace {
+
+// The hero, if this is his id.
+Game::Unit* HeroWithId(const std::string& unitId) {
+    Game::Unit* hero = FindHero();
+    return hero && hero->Id() == unitId ? hero : nullptr;
+}
+
+} // namespace
+
 void ExpirienceManager::OnCreate() {
     BuildUp(this);
     ContainerHolder::Container().RegisterInstance<ExpirienceManager>(this);
@@ -28,23 +38,14 @@ void ExpirienceManager::OnStart() {
 }
 
 Routine ExpirienceManager::HeroSetupRoutine() {
-    while (!Hero())
+    while (!FindHero())
         co_await NextFrame();
-    ApplyLevel(*Hero());
-    ApplyAttributes(*Hero());
-}
-
-Game::Unit* ExpirienceManager::Hero() const {
-    return _heroProvider ? _heroProvider->Hero() : nullptr;
-}
-
-Game::Unit* ExpirienceManager::HeroWithId(const std::string& unitId) const {
-    Game::Unit* hero = Hero();
-    return hero && hero->Id() == unitId ? hero : nullptr;
+    ApplyLevel(*FindHero());
+    ApplyAttributes(*FindHero());
 }
 
 void ExpirienceManager::GainExpirience(int amount, SceneObject& source) {
-    const Game::Unit* hero = Hero();
+    const Game::Unit* hero = FindHero();
     if (!hero)
         return;
     SharedLogicCommand::ExpirienceModule::ConsumeExpirience(hero->Id(), amount);
@@ -61,7 +62,7 @@ void ExpirienceManager::ApplyLevel(Game::Unit& hero) const {
 }
 
 void ExpirienceManager::OnUnitKilled(Qel::Unit& victim, Component* source) {
-    const Game::Unit* hero = Hero();
+    const Game::Unit* hero = FindHero();
     if (!hero || source != hero || hero->Level() >= ExpirienceModule::LevelMax())
         return;
     if (const UnitDef* def = _definitions->UnitDefDict.Find(victim.Id()))

@@ -8,7 +8,6 @@
 
 class Definitions;
 class ExpirienceModule;
-class IHeroProvider;
 class SpecialEffect;
 namespace Game {
 class Unit;
@@ -36,8 +35,7 @@ public:
 
     static constexpr auto Dependencies(auto field) {
         using S = ExpirienceManager;
-        return std::tuple{field("HeroProvider", &S::_heroProvider),
-                          field("ExpirienceModule", &S::_expirienceModule),
+        return std::tuple{field("ExpirienceModule", &S::_expirienceModule),
                           field("Definitions", &S::_definitions)};
     }
 
@@ -46,15 +44,10 @@ private:
     void OnStart() override;
     Routine HeroSetupRoutine();
 
-    Game::Unit* Hero() const;
-    // The hero, if this is his id.
-    Game::Unit* HeroWithId(const std::string& unitId) const;
-
     void OnUnitKilled(Qel::Unit& victim, Component* source);
     void OnLevelChanged(const std::string& unitId, int level);
     void OnLevelUp(const std::string& unitId, int level);
 
-    Ref<IHeroProvider> _heroProvider;
     std::shared_ptr<ExpirienceModule> _expirienceModule;
     std::shared_ptr<Definitions> _definitions;
     Ref<SpecialEffect> _levelUpEffect;

@@ -20,7 +20,7 @@ void InventoryManager::OnStart() {
 
 void InventoryManager::OnPickablePicked(Qel::Unit& unit, Pickable& pickable) {
     auto* item = dynamic_cast<PickableItem*>(&pickable);
-    if (item && &unit == _heroProvider->Hero())
+    if (item && &unit == FindHero())
         TryPick(*item, true);
 }
 
@@ -66,13 +66,13 @@ int InventoryManager::StoreInOneSlot(const ItemData& item) {
 
 void InventoryManager::FlyToHero(ItemModelController& model) const {
     model.Object().SetParent(nullptr);
-    if (const Game::Unit* hero = _heroProvider->Hero())
+    if (const Game::Unit* hero = FindHero())
         model.AnimateHarvest(*hero, _pickUpAniamtionSpeed, true);
     else
         Destroy(model.Object());
 }
 
 void InventoryManager::PlayPickSound() const {
-    if (const Game::Unit* hero = _heroProvider->Hero())
+    if (const Game::Unit* hero = FindHero())
         Audio::PlayAt(_pickSound, hero->Position());
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 class Definitions;
-class IHeroProvider;
 class IResourceLoaderService;
 class StorageModule;
 
@@ -41,8 +40,7 @@ public:
     static constexpr auto Dependencies(auto field) {
         using S = StorageManager;
         return std::tuple{field("Definitions", &S::_definitions), field("StorageModule", &S::_storageModule),
-                          field("ResourceLoader", &S::_resourceLoader),
-                          field("HeroProvider", &S::_heroProvider)};
+                          field("ResourceLoader", &S::_resourceLoader)};
     }
 
 protected:
@@ -52,7 +50,6 @@ protected:
     std::shared_ptr<Definitions> _definitions;
     std::shared_ptr<StorageModule> _storageModule;
     std::shared_ptr<IResourceLoaderService> _resourceLoader;
-    Ref<IHeroProvider> _heroProvider;
 
 private:
     void InitStorage();

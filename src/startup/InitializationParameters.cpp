@@ -12,6 +12,9 @@
 #include "startup/tasks/SceneTasks.h"
 #include "startup/tasks/TaskInitTraits.h"
 #include "startup/tasks/TaskInitUserProfile.h"
+#include "world/breakables/BreakableObjectsService.h"
+#include "world/buildings/BuildingsService.h"
+#include "world/location/EnvironmentService.h"
 
 namespace {
 
@@ -54,12 +57,19 @@ TaskList InitializationParameters::InitializationUnloadTasks() {
 // The tasks before the wait run while the old scene still stands, so their services hear the hero spawn.
 TaskList InitializationParameters::GameLoadTasks() {
     return ListOf<
-        WaitForSceneStartTask
+        WaitForSceneStartTask,
+        RegisterAndLoadServiceTask<BreakableObjectsService>,
+        RegisterAndLoadServiceTask<BuildingsService>,
+        RegisterAndLoadServiceTask<EnvironmentService>,
+        LoadLocationTask
     >();
 }
 
 TaskList InitializationParameters::GameUnloadTasks() {
     return ListOf<
+        UnregisterAndUnloadServiceTask<EnvironmentService>,
+        UnregisterAndUnloadServiceTask<BuildingsService>,
+        UnregisterAndUnloadServiceTask<BreakableObjectsService>,
         AudioResetTask
     >();
 }

@@ -14,6 +14,7 @@
 #include "units/UnitsComponents.h"
 #include "utils/UtilsComponents.h"
 #include "utils/waiting/MainThreadTaskExtensions.h"
+#include "world/WorldComponents.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void Launch::RegisterComponents(ComponentRegistry& registry) {
     RegisterAppComponents(registry);
 
     RegisterUnitsComponents(registry);
+
+    RegisterWorldComponents(registry);
 
     RegisterScreensComponents(registry);
 

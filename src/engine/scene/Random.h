@@ -36,6 +36,10 @@ inline float Value() {
 inline float Range(float lowest, float highest) {
     return Generator().Range(lowest, highest);
 }
+// Between the two numbers of a pair, both included.
+inline float Range(glm::vec2 bounds) {
+    return Range(bounds.x, bounds.y);
+}
 inline int Range(int lowest, int end) {
     return Generator().Range(lowest, end);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "startup/SceneManagerService.h"
 #include "utils/EngineEventsProvider.h"
+#include "world/location/EnvironmentService.h"
 
 void WaitSomeTimeTask::Run() {
     Resolve<EngineEventsProvider>()->StartRoutine(Wait());
@@ -13,6 +14,10 @@ void WaitSomeTimeTask::Run() {
 Routine WaitSomeTimeTask::Wait() {
     co_await Seconds(_waitTime);
     Complete();
+}
+
+void LoadLocationTask::AutoCompletedRun() {
+    Resolve<EnvironmentService>()->InitializeLocation();
 }
 
 void AudioResetTask::AutoCompletedRun() {

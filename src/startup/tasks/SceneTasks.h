@@ -24,6 +24,11 @@ public:
     WaitForSceneStartTask() : WaitSomeTimeTask(0) {}
 };
 
+// Records the scene's trees, rocks and buildings in the profile, and gives them their stored states.
+class LoadLocationTask : public AutoCompletedTask {
+    void AutoCompletedRun() override;
+};
+
 // Stops every sound and the music.
 class AudioResetTask : public AutoCompletedTask {
     void AutoCompletedRun() override;

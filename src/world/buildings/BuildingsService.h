@@ -37,7 +37,8 @@ public:
 
 private:
     void OnBuildingBuilt(const std::string& guid);
-    void OnBuildingLevelUpd(const std::string& guid);
+    void OnBuildingLevelUpd(const std::string& guid, int level);
+    void OnResourcesInvest(const std::string& guid, const std::vector<ResourceInvestData>& invests);
     void RefreshBuilding(const std::string& guid);
 
     std::shared_ptr<BuildingsModule> _buildingsModule;

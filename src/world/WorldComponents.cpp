@@ -1,0 +1,7 @@
+#include "world/WorldComponents.h"
+
+void RegisterWorldComponents(ComponentRegistry& registry) {
+    RegisterLocationComponents(registry);
+    RegisterBuildingsComponents(registry);
+    RegisterBreakablesComponents(registry);
+}

@@ -1,0 +1,69 @@
+#include "world/buildings/TowerView.h"
+
+#include "app/resources/ResourceLoaderService.h"
+#include "app/resources/ResourcePath.h"
+#include "base/Log.h"
+#include "core/sharedlogic/definitions/Definitions.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/resources/Resources.h"
+#include "units/damage/TeamsList.h"
+#include "units/model/UnitModelController.h"
+#include "units/unit/Unit.h"
+#include "world/buildings/BuildingEntity.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view TowersTeam = "Towers";
+constexpr float LethalDamage = 9999;
+
+} // namespace
+
+void TowerView::SetViewState(bool built) {
+    BuildingView::SetViewState(built);
+    DestroyTowerUnit();
+    if (built)
+        SpawnTower(Entity().DefId());
+}
+
+void TowerView::DestroyTowerUnit() {
+    if (!_towerUnit)
+        return;
+    // It dies first, so that all who follow it learn of its end as of any other.
+    _towerUnit->TakeDamage({LethalDamage, DamageTypes::Physical});
+    ::Destroy(_towerUnit->Object());
+    _towerUnit = nullptr;
+}
+
+void TowerView::SpawnTower(const std::string& defId) {
+    const auto towersData = Resources::LoadAsset<TowerViewDataAsset>(_towersData);
+    if (!towersData)
+        return Log::Error("{} finds no tower data at \"{}\"", Describe(), _towersData);
+    const TowerViewDataAsset::TowerModel& model = towersData->GetModel(defId);
+    const glm::vec3 position = Object().Position() + _unitOffset + Axis::Up * ShowBody(model);
+
+    const UnitDef* def = _defs.Val()->UnitDefs.Find(&UnitDef::Id, model.UnitDefId);
+    if (!def)
+        return Log::Error("{} finds no unit definition \"{}\"", Describe(), model.UnitDefId);
+    Team* team = _teams.Val() ? _teams.Val()->Find(TowersTeam) : nullptr;
+    if (!team)
+        return Log::Error("{} finds no team \"{}\"", Describe(), TowersTeam);
+
+    const auto* base = _resourceLoader.Val()->LoadResource<Qel::Unit>(
+        ResourcePath::Units::GetBaseTemplatePath(def->BasePrefabName));
+    _towerUnit = Qel::Unit::Create(base, *def, model.ModelTemplate.Get(), team, position, Object().Rotation());
+    if (!_towerUnit)
+        return;
+    _towerUnit->SetLevel(Entity().BuildingLevel());
+    _towerUnit->Object().SetName(def->Id);
+}
+
+float TowerView::ShowBody(const TowerViewDataAsset::TowerModel& model) {
+    if (!_body || model.Bodies.empty())
+        return 0;
+    const int level = std::clamp(Entity().BuildingLevel(), 1, static_cast<int>(model.Bodies.size()));
+    const TowerViewDataAsset::Body& body = model.Bodies[level - 1];
+    _body->SetModel(body.Model.Shared);
+    return body.Height;
+}

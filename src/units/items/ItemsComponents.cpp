@@ -9,9 +9,12 @@
 #include "units/items/BuildManagerExample.h"
 #include "units/items/InventoryManager.h"
 #include "units/items/ItemModelController.h"
+#include "units/items/LootManager.h"
 #include "units/items/PickableItem.h"
+#include "units/items/Refinery.h"
 #include "units/items/Shop.h"
 #include "units/items/TraderManager.h"
+#include "world/buildings/BuildingEntity.h"
 
 void RegisterItemsComponents(ComponentRegistry& registry) {
     registry.Add<BuildManagerExample>("BuildManagerExample");
@@ -19,7 +22,9 @@ void RegisterItemsComponents(ComponentRegistry& registry) {
     registry.Add<ExpirienceManager>("ExpirienceManager", CreationPriority::Manager);
     registry.Add<InventoryManager>("InventoryManager", CreationPriority::Manager);
     registry.Add<ItemModelController>("ItemModelController");
+    registry.Add<LootManager>("LootManager", CreationPriority::Manager);
     registry.Add<PickableItem>("PickableItem");
+    registry.Add<Refinery>("Refinery");
     registry.Add<Shop>("Shop");
     registry.Add<TraderManager>("TraderManager", CreationPriority::Manager);
 }

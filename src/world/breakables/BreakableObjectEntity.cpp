@@ -25,8 +25,10 @@ constexpr float SpawnHeightVariation = 0.2f;
 constexpr float ProductGrowSeconds = 1;
 
 glm::vec3 DrawProductPosition(const IHarvestable& source) {
-    const float radius = source.ProductSpawnRadius() + Random::Range(-SpawnRadiusVariation, SpawnRadiusVariation);
-    const float height = source.ProductSpawnHeight() + Random::Range(-SpawnHeightVariation, SpawnHeightVariation);
+    const float radius =
+        source.ProductSpawnRadius() + Random::Range(-SpawnRadiusVariation, SpawnRadiusVariation);
+    const float height =
+        source.ProductSpawnHeight() + Random::Range(-SpawnHeightVariation, SpawnHeightVariation);
     const float degrees = Random::Range(-180, 180);
     return MathUtils::PositionOnCircle3D(source.ProductOrigin() + Axis::Up * height, degrees, radius);
 }
@@ -97,7 +99,7 @@ void BreakableObjectEntity::Break() {
 void BreakableObjectEntity::TryToRenew() {
     if (!IsBroken())
         return;
-    const Game::Unit* hero = _heroProvider->Hero();
+    const Game::Unit* hero = FindHero();
     if (!hero || glm::distance(WorldPosition(), hero->WorldPosition()) < RenewDistance)
         return;
     if (_breackableModule->CanRenew(GuidId()))
@@ -131,7 +133,8 @@ PickableItem* BreakableObjectEntity::CreateProduct(const IHarvestable& source, c
         return nullptr;
 
     const ItemData stack{item->Id, ProductCount(def, toolEfficacy), item->Durability};
-    PickableItem& product = PickableItem::Spawn(*_assets->PickableItemBasePref(), stack, *model, position, rotation);
+    PickableItem& product =
+        PickableItem::Spawn(*_assets->PickableItemBasePref(), stack, *model, position, rotation);
     product.Model().Object().SetLocalScale(glm::vec3(0));
     product.Model().ScaleAnimated(1, ProductGrowSeconds);
     return &product;

@@ -10,7 +10,6 @@
 class AssetsContainer;
 class BreakableObjectsModule;
 class Definitions;
-class IHeroProvider;
 class IResourceLoaderService;
 class PickableItem;
 struct BreakableObjectDef;
@@ -76,7 +75,6 @@ public:
     static constexpr auto Dependencies(auto field) {
         using S = BreakableObjectEntity;
         return std::tuple{field("Defs", &S::_defs), field("BreakableModule", &S::_breackableModule),
-                          field("HeroProvider", &S::_heroProvider),
                           field("ResourceLoader", &S::_resourceLoader), field("Assets", &S::_assets)};
     }
 
@@ -91,7 +89,6 @@ private:
 
     std::shared_ptr<Definitions> _defs;
     std::shared_ptr<BreakableObjectsModule> _breackableModule;
-    Ref<IHeroProvider> _heroProvider;
     std::shared_ptr<IResourceLoaderService> _resourceLoader;
     std::shared_ptr<AssetsContainer> _assets;
 

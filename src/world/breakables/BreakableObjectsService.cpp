@@ -11,7 +11,8 @@ void BreakableObjectsService::Load() {
 
 void BreakableObjectsService::Unload() {
     _breakableObjectsModule->OnBreakObject.Unsubscribe(this, &BreakableObjectsService::OnBreakObject);
-    _breakableObjectsModule->OnRenewObject.Unsubscribe(this, &BreakableObjectsService::RefreshBreakableObject);
+    _breakableObjectsModule->OnRenewObject.Unsubscribe(this,
+                                                       &BreakableObjectsService::RefreshBreakableObject);
 }
 
 BreakableObjectEntity* BreakableObjectsService::GetExistingBreakableObject(const std::string& guid) const {

@@ -52,7 +52,8 @@ void TowerView::SpawnTower(const std::string& defId) {
 
     const auto* base = _resourceLoader.Val()->LoadResource<Qel::Unit>(
         ResourcePath::Units::GetBaseTemplatePath(def->BasePrefabName));
-    _towerUnit = Qel::Unit::Create(base, *def, model.ModelTemplate.Get(), team, position, Object().Rotation());
+    _towerUnit =
+        Qel::Unit::Create(base, *def, model.ModelTemplate.Get(), team, position, Object().Rotation());
     if (!_towerUnit)
         return;
     _towerUnit->SetLevel(Entity().BuildingLevel());

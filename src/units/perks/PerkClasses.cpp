@@ -1,5 +1,6 @@
 #include "units/perks/ConstBuffs.h"
 #include "units/perks/Restoratives.h"
+#include "units/perks/UnitsCall.h"
 #include "units/skills/TraitFields.h"
 
 namespace {
@@ -23,6 +24,7 @@ std::span<const Perk::Class> Perk::Classes() {
         ClassOf<ConstBuffResourceValue>("ConstBuffResourceValue"),
         ClassOf<Food>("Food"),
         ClassOf<RestoreInstant>("RestoreInstant"),
+        ClassOf<UnitsCall>("UnitsCall"),
     };
     return All;
 }

@@ -179,6 +179,14 @@ TEST_F(PerksTest, APotionKeepsItsCooldownWhileItsStackShrinks) {
     EXPECT_EQ(slot.ItemData().stack, 2);
 }
 
+TEST_F(PerksTest, AHornCallsAnAllyToTheHerosRight) {
+    EXPECT_EQ(equipment->TryUse(&Wear(UnitIndex, "Horn")), Success);
+    const Qel::Unit& ally = *Qel::Unit::Instances().back();
+    EXPECT_EQ(ally.Id(), "Knight");
+    EXPECT_EQ(ally.Team(), players);
+    EXPECT_EQ(ally.Position(), hero->Position() + glm::vec3(2, 0, 0));
+}
+
 TEST_F(PerksTest, ARowWithoutAUsableClassMakesNoPerk) {
     for (const auto& [className, message] :
          {std::pair{"", "is empty"}, {"Unheard", "Couldn't identify"}, {"Lost", "is not initialized"}}) {

@@ -2,4 +2,5 @@
 
 void RegisterScreensComponents(ComponentRegistry& registry) {
     RegisterDialogsComponents(registry);
+    RegisterInventoryComponents(registry);
 }

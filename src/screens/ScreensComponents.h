@@ -7,3 +7,4 @@ void RegisterScreensComponents(ComponentRegistry& registry);
 // Its parts, each beside what it registers.
 
 void RegisterDialogsComponents(ComponentRegistry& registry);
+void RegisterInventoryComponents(ComponentRegistry& registry);

@@ -20,7 +20,8 @@ void AutoEquipManager::AutoEquip(const std::string& storageId, int slotIndex) co
 
     const EquipmentManager::Slot* slot = _equipmentManager->FindSlot(NameOf(EqpSlotTypes::Supplement));
     if (slot && (slot->IsEmpty() || slot->ItemData().id == itemId))
-        _equipmentManager->TryIncomingTransfer(*_inventoryManager, slotIndex, _equipmentManager->GetStorageSlotIndex(slot->Id()));
+        _equipmentManager->TryIncomingTransfer(*_inventoryManager, slotIndex,
+                                               _equipmentManager->GetStorageSlotIndex(slot->Id()));
 }
 
 void AutoEquipManager::OnCreate() {

@@ -17,7 +17,8 @@ public:
     static constexpr auto Dependencies(auto field) {
         using S = AutoEquipManager;
         return std::tuple{field("_StorageModule", &S::_storageModule), field("_Defs", &S::_defs),
-                          field("_EquipmentManager", &S::_equipmentManager), field("_InventoryManager", &S::_inventoryManager)};
+                          field("_EquipmentManager", &S::_equipmentManager),
+                          field("_InventoryManager", &S::_inventoryManager)};
     }
 
 private:

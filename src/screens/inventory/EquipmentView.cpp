@@ -50,7 +50,8 @@ StorageItemWidget* EquipmentView::GetWidget(std::string_view eqpSlotId) const {
 }
 
 std::string EquipmentView::GetSlotId(const StorageItemWidget& widget) const {
-    const auto slot = std::ranges::find_if(_slotWigets, [&](const SlotWidget& entry) { return entry.Widget == &widget; });
+    const auto slot =
+        std::ranges::find_if(_slotWigets, [&](const SlotWidget& entry) { return entry.Widget == &widget; });
     return slot != _slotWigets.end() ? slot->EqpSlotId : "";
 }
 

@@ -19,7 +19,8 @@ public:
         Ref<StorageItemWidget> Widget;
 
         static constexpr auto Fields(auto field) {
-            return std::tuple{field("eqpSlotId", &SlotWidget::EqpSlotId), field("widget", &SlotWidget::Widget)};
+            return std::tuple{field("eqpSlotId", &SlotWidget::EqpSlotId),
+                              field("widget", &SlotWidget::Widget)};
         }
     };
 
@@ -35,11 +36,13 @@ public:
     void HideModel() const;
 
     static constexpr auto Fields(auto field) {
-        return std::tuple{field("model", &EquipmentView::_model), field("slotWigets", &EquipmentView::_slotWigets)};
+        return std::tuple{field("model", &EquipmentView::_model),
+                          field("slotWigets", &EquipmentView::_slotWigets)};
     }
     static constexpr auto Dependencies(auto field) {
         using S = EquipmentView;
-        return std::tuple{field("EquipmentManager", &S::_equipmentManager), field("Definitions", &S::_definitions),
+        return std::tuple{field("EquipmentManager", &S::_equipmentManager),
+                          field("Definitions", &S::_definitions),
                           field("ResourceLoader", &S::_resourceLoader)};
     }
 

@@ -21,7 +21,8 @@ void HeroDamageLabel::UpdateLabel() const {
         if (cast && skill->CommonDef().Class == "BasicAttack")
             damage += Skill::CreateDamage(*cast, *hero, hero->MainAttack()).value;
     }
-    _label->SetText(_localization->Format("inventoryScreen/DamageLabel/Damage", RoundToInt(damage + hero->attackPower().Total())));
+    _label->SetText(_localization->Format("inventoryScreen/DamageLabel/Damage",
+                                          RoundToInt(damage + hero->attackPower().Total())));
 }
 
 void HeroDamageLabel::OnEnable() {

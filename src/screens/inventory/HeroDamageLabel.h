@@ -14,7 +14,8 @@ public:
     static constexpr auto Fields(auto field) { return std::tuple{field("_label", &HeroDamageLabel::_label)}; }
     static constexpr auto Dependencies(auto field) {
         using S = HeroDamageLabel;
-        return std::tuple{field("_Localization", &S::_localization), field("HeroProvider", &S::_heroProvider)};
+        return std::tuple{field("_Localization", &S::_localization),
+                          field("HeroProvider", &S::_heroProvider)};
     }
 
 private:

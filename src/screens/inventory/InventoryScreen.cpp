@@ -7,7 +7,6 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/Screen.h"
 #include "rules/storage/StorageModule.h"
-#include "screens/controls/UserControllsOverlay.h"
 #include "screens/inventory/EquipmentView.h"
 #include "screens/inventory/TrashBucket.h"
 #include "screens/storage/Fade.h"
@@ -32,7 +31,7 @@ StorageItemWidget& AsWidget(IDragItem& item) {
 
 void InventoryScreen::OnClickExit() {
     _gui->Hide(Object());
-    _gui->Show<UserControllsOverlay>();
+    _gui->Show<Component>("UserControllsOverlay");
 }
 
 void InventoryScreen::OnCreate() {
@@ -76,7 +75,8 @@ void InventoryScreen::ListenToStorages() {
 
 void InventoryScreen::ListenToDrags() {
     DragController& drags = *_dragController;
-    drags.onBeginDrag.Subscribe(this, [&](IDragItem& item, glm::vec2) { AsWidget(item).ShowLifted(*drags.ItemClone()); });
+    drags.onBeginDrag.Subscribe(
+        this, [&](IDragItem& item, glm::vec2) { AsWidget(item).ShowLifted(*drags.ItemClone()); });
     drags.onInterruptDrag.Subscribe(this, [](IDragItem& item, glm::vec2) { AsWidget(item).ShowResting(); });
     drags.onFinishDrag.Subscribe(this, [this](IDragItem& item, IDragTarget& target, glm::vec2 position) {
         OnFinishDragWidget(AsWidget(item), target, position);
@@ -92,7 +92,8 @@ void InventoryScreen::ListenToDrags() {
 void InventoryScreen::SetUpView(StorageView& view, StorageManager& manager) {
     view.Setup(manager);
     for (StorageItemWidget* widget : view.Widgets()) {
-        widget->onClick.Subscribe(this, [this](StorageItemWidget& clicked) { _statsDisplay->UpdateItemInfo(clicked.ItemData()); });
+        widget->onClick.Subscribe(
+            this, [this](StorageItemWidget& clicked) { _statsDisplay->UpdateItemInfo(clicked.ItemData()); });
         _dragController->Setup({widget});
     }
 }
@@ -104,7 +105,8 @@ void InventoryScreen::OnItemTransferedExternal(const std::string& toStorageId) c
         Audio::Play(_moveSound);
 }
 
-void InventoryScreen::OnFinishDragWidget(StorageItemWidget& widget, IDragTarget& target, glm::vec2 pointerPos) {
+void InventoryScreen::OnFinishDragWidget(StorageItemWidget& widget, IDragTarget& target,
+                                         glm::vec2 pointerPos) {
     widget.ShowResting();
     if (dynamic_cast<DropArea*>(&target))
         DropOnGround(widget, pointerPos);
@@ -126,7 +128,8 @@ void InventoryScreen::DropOnGround(const StorageItemWidget& widget, glm::vec2 po
 void InventoryScreen::DropOnView(const StorageItemWidget& widget, const StorageView& view) const {
     if (&view == &widget.ParentView())
         return;
-    const ItemData item = _storageModule->GetData(widget.ParentView().Manager().StorageId(), widget.SlotIndex());
+    const ItemData item =
+        _storageModule->GetData(widget.ParentView().Manager().StorageId(), widget.SlotIndex());
     if (const StorageItemWidget* slot = view.GetFittingWidget(item))
         DropOnSlot(widget, *slot);
 }

@@ -35,21 +35,25 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = InventoryScreen;
-        return std::tuple{field("buttonExit", &S::_buttonExit), field("buttonBackground", &S::_buttonBackground),
-                          field("groupBackground", &S::_groupBackground), field("groupForeround", &S::_groupForeround),
-                          field("trashBucket", &S::_trashBucket), field("itemsScrollView", &S::_itemsScrollView),
-                          field("equipmentView", &S::_equipmentView), field("dragController", &S::_dragController),
-                          field("_statsDisplay", &S::_statsDisplay), field("_openSound", &S::_openSound),
-                          field("_closeSound", &S::_closeSound), field("_moveSound", &S::_moveSound),
-                          field("_equipSound", &S::_equipSound), field("_dropSound", &S::_dropSound),
-                          field("_stackSound", &S::_stackSound), field("_unstackSound", &S::_unstackSound),
-                          field("_trashSound", &S::_trashSound)};
+        return std::tuple{
+            field("buttonExit", &S::_buttonExit),           field("buttonBackground", &S::_buttonBackground),
+            field("groupBackground", &S::_groupBackground), field("groupForeround", &S::_groupForeround),
+            field("trashBucket", &S::_trashBucket),         field("itemsScrollView", &S::_itemsScrollView),
+            field("equipmentView", &S::_equipmentView),     field("dragController", &S::_dragController),
+            field("_statsDisplay", &S::_statsDisplay),      field("_openSound", &S::_openSound),
+            field("_closeSound", &S::_closeSound),          field("_moveSound", &S::_moveSound),
+            field("_equipSound", &S::_equipSound),          field("_dropSound", &S::_dropSound),
+            field("_stackSound", &S::_stackSound),          field("_unstackSound", &S::_unstackSound),
+            field("_trashSound", &S::_trashSound)};
     }
     static constexpr auto Dependencies(auto field) {
         using S = InventoryScreen;
-        return std::tuple{field("GUI", &S::_gui), field("StorageModule", &S::_storageModule),
-                          field("InventoryManager", &S::_inventoryManager), field("EquipmentManager", &S::_equipmentManager),
-                          field("TrashBucketManager", &S::_trashBucketManager), field("HeroProvider", &S::_heroProvider)};
+        return std::tuple{field("GUI", &S::_gui),
+                          field("StorageModule", &S::_storageModule),
+                          field("InventoryManager", &S::_inventoryManager),
+                          field("EquipmentManager", &S::_equipmentManager),
+                          field("TrashBucketManager", &S::_trashBucketManager),
+                          field("HeroProvider", &S::_heroProvider)};
     }
 
 private:

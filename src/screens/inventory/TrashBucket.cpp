@@ -35,7 +35,8 @@ void TrashBucketView::OnSmashPressed() const {
     const int profit = GetSmashProfit();
     SharedLogicCommand::StorageModule::Clear(Manager().StorageId(), _widget->SlotIndex());
     if (profit > 0)
-        SharedLogicCommand::StorageModule::AddItem("Coin", profit, 1, Manager().StorageId(), _widget->SlotIndex());
+        SharedLogicCommand::StorageModule::AddItem("Coin", profit, 1, Manager().StorageId(),
+                                                   _widget->SlotIndex());
 }
 
 void TrashBucketView::OnCreate() {
@@ -49,6 +50,7 @@ void TrashBucketView::SetupWidgets() {
 void TrashBucketView::UpdateWidget(StorageItemWidget& widget) {
     StorageView::UpdateWidget(widget);
     _smashBtn->Interactable = !widget.IsEmpty();
-    _smashProfitText->SetText(widget.IsEmpty() ? _localization->Get("inventoryScreen/SmashRewardEmpty")
-                                               : _localization->Format("inventoryScreen/SmashReward", GetSmashProfit()));
+    _smashProfitText->SetText(widget.IsEmpty()
+                                  ? _localization->Get("inventoryScreen/SmashRewardEmpty")
+                                  : _localization->Format("inventoryScreen/SmashReward", GetSmashProfit()));
 }

@@ -32,7 +32,9 @@ public:
         return std::tuple{field("_widget", &S::_widget), field("_smashBtn", &S::_smashBtn),
                           field("_smashProfitText", &S::_smashProfitText)};
     }
-    static constexpr auto Methods(auto method) { return std::tuple{method("OnSmashPressed", &TrashBucketView::OnSmashPressed)}; }
+    static constexpr auto Methods(auto method) {
+        return std::tuple{method("OnSmashPressed", &TrashBucketView::OnSmashPressed)};
+    }
     static constexpr auto Dependencies(auto field) {
         using S = TrashBucketView;
         return std::tuple{field("Definitions", &S::_definitions), field("Localization", &S::_localization)};

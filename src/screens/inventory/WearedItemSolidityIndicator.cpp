@@ -20,8 +20,9 @@ void WearedItemSolidityIndicator::OnCreate() {
 
 void WearedItemSolidityIndicator::OnFrame() {
     const float factor = DurabilityFactor();
-    _iconImage->SetColor(factor > WarningFactor ? _iconImage->GetColor().WithAlpha(0)
-                                                : _design->ItemsDurabilityDesign().GetDurabilityColor(factor));
+    _iconImage->SetColor(factor > WarningFactor
+                             ? _iconImage->GetColor().WithAlpha(0)
+                             : _design->ItemsDurabilityDesign().GetDurabilityColor(factor));
 }
 
 float WearedItemSolidityIndicator::DurabilityFactor() const {

@@ -10,7 +10,9 @@ class Image;
 // and hides it otherwise.
 class WearedItemSolidityIndicator : public Component {
 public:
-    static constexpr auto Fields(auto field) { return std::tuple{field("_isWeapon", &WearedItemSolidityIndicator::_isWeapon)}; }
+    static constexpr auto Fields(auto field) {
+        return std::tuple{field("_isWeapon", &WearedItemSolidityIndicator::_isWeapon)};
+    }
     static constexpr auto Dependencies(auto field) {
         using S = WearedItemSolidityIndicator;
         return std::tuple{field("EquipmentManager", &S::_equipmentManager), field("Design", &S::_design)};

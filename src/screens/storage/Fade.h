@@ -7,5 +7,6 @@
 inline void Fade(AlphaGroup& group, bool visible, Tween& running) {
     constexpr float FadeSeconds = 0.3f;
     running.Kill();
-    running = Tweens::To(group, &AlphaGroup::Alpha, &AlphaGroup::SetAlpha, visible ? 1 : 0, FadeSeconds).SetEase(Ease::Flash);
+    running = Tweens::To(group, &AlphaGroup::Alpha, &AlphaGroup::SetAlpha, visible ? 1 : 0, FadeSeconds)
+                  .SetEase(Ease::Flash);
 }

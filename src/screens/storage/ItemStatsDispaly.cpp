@@ -45,13 +45,17 @@ void ItemStatsDispaly::OnCreate() {
 std::vector<std::string> ItemStatsDispaly::StatLines(const ItemDef& def) const {
     std::vector<std::string> lines;
 
-    const EqpWeaponDef* weapon = def.StatsType == "Weapon" ? _defs->EqpWeaponDefs.Find(&EqpWeaponDef::ItemId, def.Id) : nullptr;
-    if (const auto* attack = weapon ? _defs->MeleeAttackDefs.Find(&MeleeAttackDef::Id, weapon->AttackId) : nullptr) {
+    const EqpWeaponDef* weapon =
+        def.StatsType == "Weapon" ? _defs->EqpWeaponDefs.Find(&EqpWeaponDef::ItemId, def.Id) : nullptr;
+    if (const auto* attack =
+            weapon ? _defs->MeleeAttackDefs.Find(&MeleeAttackDef::Id, weapon->AttackId) : nullptr) {
         lines.push_back(_localization->Format("inventoryItem/Damage", attack->DamageValue));
-        lines.push_back(_localization->Format("inventoryItem/DamageType", _localization->Get(NameOf(attack->DamageType))));
+        lines.push_back(_localization->Format("inventoryItem/DamageType",
+                                              _localization->Get(NameOf(attack->DamageType))));
     }
 
-    if (const auto* armor = def.StatsType == "Armor" ? _defs->EqpArmorDefs.Find(&EqpArmorDef::ItemId, def.Id) : nullptr)
+    if (const auto* armor =
+            def.StatsType == "Armor" ? _defs->EqpArmorDefs.Find(&EqpArmorDef::ItemId, def.Id) : nullptr)
         lines.push_back(_localization->Format("inventoryItem/Defense", armor->Defence));
 
     for (const ItemPerkDef* grant : _defs->ItemPerkDefs.Where(&ItemPerkDef::ItemId, def.Id)) {

@@ -26,11 +26,12 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = ItemStatsDispaly;
-        return std::tuple{field("_title", &S::_title), field("_description", &S::_description), field("_stats", &S::_stats),
-                          field("_previewLayout", &S::_previewLayout)};
+        return std::tuple{field("_title", &S::_title), field("_description", &S::_description),
+                          field("_stats", &S::_stats), field("_previewLayout", &S::_previewLayout)};
     }
     static constexpr auto Dependencies(auto field) {
-        return std::tuple{field("Localization", &ItemStatsDispaly::_localization), field("Defs", &ItemStatsDispaly::_defs)};
+        return std::tuple{field("Localization", &ItemStatsDispaly::_localization),
+                          field("Defs", &ItemStatsDispaly::_defs)};
     }
 
 private:

@@ -20,7 +20,8 @@ ItemWidgetData ItemWidgetData::Of(const ItemData& item) {
         return {.IconSprite = assets->DefaultItemIcon(), .Stack = item.stack, .ShowStack = item.stack > 1};
     }
 
-    const float factor = def->Durability > 0 ? static_cast<float>(item.durability) / static_cast<float>(def->Durability) : 1;
+    const float factor =
+        def->Durability > 0 ? static_cast<float>(item.durability) / static_cast<float>(def->Durability) : 1;
     return {
         .IconSprite = assets->ItemIcon(def->IconKey),
         .Stack = item.stack,

@@ -40,9 +40,10 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = ItemWidget;
-        return std::tuple{field("iconImage", &S::_iconImage), field("counterRect", &S::_counterRect),
-                          field("counterLabel", &S::_counterLabel), field("durabilityBar", &S::_durabilityBar),
-                          field("costWidget", &S::_costWidget), field("fullStackObject", &S::_fullStackObject)};
+        return std::tuple{
+            field("iconImage", &S::_iconImage),       field("counterRect", &S::_counterRect),
+            field("counterLabel", &S::_counterLabel), field("durabilityBar", &S::_durabilityBar),
+            field("costWidget", &S::_costWidget),     field("fullStackObject", &S::_fullStackObject)};
     }
 
 private:

@@ -11,7 +11,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = ItemsScrollView;
-        return std::tuple{field("_WidgetTemplate", &S::_widgetTemplate), field("_WidgetsContent", &S::_widgetsContent)};
+        return std::tuple{field("_WidgetTemplate", &S::_widgetTemplate),
+                          field("_WidgetsContent", &S::_widgetsContent)};
     }
 
 private:

@@ -29,7 +29,8 @@ void StorageItemWidget::DisplayExisting(const ::ItemData& data, std::optional<Pr
     _itemData = data;
 
     ItemWidgetData picture = ItemWidgetData::Of(data);
-    picture.DurabilityFill = glm::clamp(picture.DurabilityFill, _durabilityCropSlider.x, _durabilityCropSlider.y);
+    picture.DurabilityFill =
+        glm::clamp(picture.DurabilityFill, _durabilityCropSlider.x, _durabilityCropSlider.y);
     picture.ShowPrice = prices.has_value();
     picture.Prices = std::move(prices);
     _backgroundWidget->Display(picture);

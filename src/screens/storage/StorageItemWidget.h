@@ -9,7 +9,11 @@ class StorageView;
 
 // One slot of a storage. It is always a drop target; only with an item in it can it be clicked or
 // dragged. The foreground is the item, and the background what stays behind while that is dragged.
-class StorageItemWidget : public Component, public IClickHandler, public IDragHandler, public IDragItem, public IDragTarget {
+class StorageItemWidget : public Component,
+                          public IClickHandler,
+                          public IDragHandler,
+                          public IDragItem,
+                          public IDragTarget {
 public:
     static constexpr int NoSlot = -1;
 
@@ -37,8 +41,10 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = StorageItemWidget;
-        return std::tuple{field("backgroundWidget", &S::_backgroundWidget), field("foregroundWidget", &S::_foregroundWidget),
-                          field("emptyOverride", &S::_emptyOverride), field("durabilityCropSlider", &S::_durabilityCropSlider)};
+        return std::tuple{field("backgroundWidget", &S::_backgroundWidget),
+                          field("foregroundWidget", &S::_foregroundWidget),
+                          field("emptyOverride", &S::_emptyOverride),
+                          field("durabilityCropSlider", &S::_durabilityCropSlider)};
     }
 
 private:

@@ -29,7 +29,8 @@ public:
     static constexpr auto Fields(auto field) {
         using S = TradingItemsScrollView;
         return std::tuple_cat(ItemsScrollView::Fields(field),
-                              std::tuple{field("_DropAreaCanvasGroup", &S::_dropAreaCanvasGroup), field("_DropArea", &S::_dropArea)});
+                              std::tuple{field("_DropAreaCanvasGroup", &S::_dropAreaCanvasGroup),
+                                         field("_DropArea", &S::_dropArea)});
     }
 
 private:

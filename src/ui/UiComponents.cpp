@@ -16,19 +16,27 @@
 #include "ui/gui/Anchor2d.h"
 #include "ui/gui/CanvasGroupFader.h"
 #include "ui/gui/Gui.h"
+#include "ui/gui/NotificationGui.h"
 #include "ui/gui/PopUpBackgroundAnim.h"
+#include "ui/images/RawImageLoader.h"
+#include "ui/images/SpritesDatabase.h"
+#include "ui/images/TexturePreloader.h"
 #include "ui/localization/LocalizedLabels.h"
 #include "ui/messagebox/GenericMessageBoxScreen.h"
 #include "ui/messagebox/GenericMessageBoxView.h"
+#include "ui/timers/TimerController.h"
 #include "ui/widgets/ButtonWidgets.h"
 #include "ui/widgets/CostWidget.h"
 #include "ui/widgets/DefaultDialog.h"
 #include "ui/widgets/SliderLabels.h"
+#include "ui/widgets/SlotItemAligner.h"
 #include "ui/widgets/TabWindowController.h"
+#include "ui/widgets/TextClone.h"
 
 void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<Anchor2d>("Anchor2d");
     registry.Add<CanvasGroupFader>("CanvasGroupFader");
+    registry.Add<NotificationGui>("NotificationGui");
     registry.Add<PopUpBackgroundAnim>("PopUpBackgroundAnim");
     registry.Add<Gui>("Gui", CreationPriority::Manager);
 
@@ -39,6 +47,15 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<GenericMessageBoxView>("GenericMessageBoxView");
 
     registry.Add<DragController>("DragController");
+
+    registry.Add<DaysTimerController>("DaysTimerController");
+    registry.Add<ShortTimeTimerController>("ShortTimeTimerController");
+    registry.Add<TimerController>("TimerController");
+    registry.Add<TimeTimerController>("TimeTimerController");
+
+    registry.Add<RawImageLoader>("RawImageLoader");
+    registry.Add<SpritesDatabase>("SpritesDatabase");
+    registry.Add<TexturePreloader>("TexturePreloader");
 
     registry.Add<BarWidget>("BarWidget");
     registry.Add<GUIBar>("GUIBar");
@@ -52,5 +69,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Add<GUISliderLabel>("GUISliderLabel");
     registry.Add<PointerAnimations>("PointerAnimations");
     registry.Add<SliderValueText>("SliderValueText");
+    registry.Add<SlotItemAligner>("SlotItemAligner");
     registry.Add<TabWindowController>("TabWindowController");
+    registry.Add<TextClone>("TextClone");
 }

@@ -1,13 +1,32 @@
 #include "engine/render/Bitmap.h"
 
 #include <glm/common.hpp>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : _size(size), _pixels(Index(0, size.y), fill) {}
+
+Bitmap Bitmap::Decode(std::span<const uint8_t> file) {
+    glm::ivec2 size{0};
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &size.x, &size.y, nullptr, 4),
+        stbi_image_free);
+    if (!rows)
+        throw std::runtime_error(stbi_failure_reason());
+
+    // The file starts with its top row.
+    Bitmap picture(size);
+    const size_t rowBytes = size.x * sizeof(Pixel);
+    for (int row = 0; row < size.y; ++row)
+        std::memcpy(&picture.At(0, size.y - 1 - row).r, rows.get() + row * rowBytes, rowBytes);
+    return picture;
+}
 
 void Bitmap::Paste(const Bitmap& source, glm::ivec2 corner) {
     const glm::ivec2 from = glm::max(corner, 0);

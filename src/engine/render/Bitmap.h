@@ -16,6 +16,9 @@ public:
     Bitmap() = default;
     explicit Bitmap(glm::ivec2 size, Pixel fill = Pixel(0));
 
+    // From the contents of a PNG or JPEG file. Throws std::runtime_error if they are neither.
+    static Bitmap Decode(std::span<const uint8_t> file);
+
     glm::ivec2 Size() const { return _size; }
     Pixel& At(int x, int y) { return _pixels[Index(x, y)]; }
     const Pixel& At(int x, int y) const { return _pixels[Index(x, y)]; }

@@ -114,6 +114,11 @@ const JsonDocument* Resources::LoadJson(std::string_view path) {
     return library->Documents.emplace(path, std::move(document)).first->second.get();
 }
 
+std::optional<Bytes> Resources::LoadFile(std::string_view path) {
+    const std::optional<fs::path> file = FindFile(path, "");
+    return file ? ReadFile(*file) : std::nullopt;
+}
+
 SceneObject* Resources::LoadTemplate(std::string_view path) {
     if (const auto known = library->Templates.find(path); known != library->Templates.end())
         return known->second.get();

@@ -24,6 +24,8 @@ std::vector<std::string> List(std::string_view folder);
 // The file as it stands, be it ".txt" or ".json".
 std::optional<std::string> LoadText(std::string_view path);
 const JsonDocument* LoadJson(std::string_view path);
+// A file of any other kind, by its path with the extension.
+std::optional<Bytes> LoadFile(std::string_view path);
 
 // A tree of objects with all its fields set, outside the scene: it gets no callbacks, and is there
 // to be read and handed to Instantiate. See TemplateLoader.h for the format.

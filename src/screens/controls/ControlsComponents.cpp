@@ -1,0 +1,22 @@
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Label.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "screens/ScreensComponents.h"
+#include "screens/controls/ActionButtonWidget.h"
+#include "screens/controls/ActionsPanel.h"
+#include "screens/controls/DebugToolsScreen.h"
+#include "screens/controls/HeroVitals.h"
+#include "screens/controls/IconWidget.h"
+#include "screens/controls/UserControllsOverlay.h"
+#include "ui/bars/GUIBar.h"
+
+void RegisterControlsComponents(ComponentRegistry& registry) {
+    registry.Add<ActionButtonWidget>("ActionButtonWidget");
+    registry.Add<ActionsPanel>("ActionsPanel");
+    registry.Add<DebugToolsScreen>("DebugToolsScreen");
+    registry.Add<HeroHpLabel>("HeroHpLabel");
+    registry.Add<HeroResourcePanel>("HeroResourcePanel");
+    registry.Add<IconWidget>("IconWidget");
+    registry.Add<UserControllsOverlay>("UserControllsOverlay");
+}

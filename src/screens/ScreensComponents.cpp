@@ -1,6 +1,7 @@
 #include "screens/ScreensComponents.h"
 
 void RegisterScreensComponents(ComponentRegistry& registry) {
+    RegisterControlsComponents(registry);
     RegisterDialogsComponents(registry);
     RegisterInventoryComponents(registry);
 }

@@ -6,5 +6,6 @@ void RegisterScreensComponents(ComponentRegistry& registry);
 
 // Its parts, each beside what it registers.
 
+void RegisterControlsComponents(ComponentRegistry& registry);
 void RegisterDialogsComponents(ComponentRegistry& registry);
 void RegisterInventoryComponents(ComponentRegistry& registry);

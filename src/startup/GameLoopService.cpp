@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "screens/controls/UserControllsOverlay.h"
 #include "screens/dialogs/GameOverScreen.h"
+#include "screens/inventory/InventoryScreen.h"
 #include "ui/gui/Gui.h"
 #include "ui/widgets/DefaultDialog.h"
 #include "units/unit/GameUnit.h"
@@ -25,6 +26,7 @@ void GameLoopService::OnUnitDies(const Qel::Unit& unit) {
 Routine GameLoopService::GameOver() {
     co_await Seconds(GameOverScreenDelayTime);
     _gui->Close<UserControllsOverlay>();
+    _gui->Close<InventoryScreen>();
 
     DefaultDialog& dialog = *_gui->Show<DefaultDialog>(GuiScreenType::Dialog);
     dialog.Object().AddComponent<GameOverScreen>().AttachDialog(dialog);

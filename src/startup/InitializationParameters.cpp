@@ -4,6 +4,7 @@
 #include "app/services/QualityService.h"
 #include "app/services/ServiceTasks.h"
 #include "app/services/SignalBus.h"
+#include "startup/GameLoopService.h"
 #include "startup/SceneManagerService.h"
 #include "startup/tasks/BackendInitializationTask.h"
 #include "startup/tasks/BaseTasks.h"
@@ -58,6 +59,7 @@ TaskList InitializationParameters::InitializationUnloadTasks() {
 TaskList InitializationParameters::GameLoadTasks() {
     return ListOf<
         WaitForSceneStartTask,
+        RegisterAndLoadServiceTask<GameLoopService>,
         RegisterAndLoadServiceTask<BreakableObjectsService>,
         RegisterAndLoadServiceTask<BuildingsService>,
         RegisterAndLoadServiceTask<EnvironmentService>,
@@ -70,6 +72,7 @@ TaskList InitializationParameters::GameUnloadTasks() {
         UnregisterAndUnloadServiceTask<EnvironmentService>,
         UnregisterAndUnloadServiceTask<BuildingsService>,
         UnregisterAndUnloadServiceTask<BreakableObjectsService>,
+        UnregisterAndUnloadServiceTask<GameLoopService>,
         AudioResetTask
     >();
 }

@@ -5,5 +5,7 @@ void RegisterUnitsComponents(ComponentRegistry& registry) {
     RegisterDamageComponents(registry);
     RegisterUnitModelComponents(registry);
     RegisterUnitEffectsComponents(registry);
+    RegisterHeroComponents(registry);
+    RegisterUserInputComponents(registry);
     RegisterItemsComponents(registry);
 }

@@ -9,4 +9,6 @@ void RegisterUnitCoreComponents(ComponentRegistry& registry);
 void RegisterDamageComponents(ComponentRegistry& registry);
 void RegisterUnitModelComponents(ComponentRegistry& registry);
 void RegisterUnitEffectsComponents(ComponentRegistry& registry);
+void RegisterHeroComponents(ComponentRegistry& registry);
+void RegisterUserInputComponents(ComponentRegistry& registry);
 void RegisterItemsComponents(ComponentRegistry& registry);

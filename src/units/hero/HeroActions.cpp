@@ -119,7 +119,7 @@ bool UserUnitController::UseItem::ShowCounter() const {
 }
 
 int UserUnitController::UseItem::CounterValue() const {
-    return HasItem() ? _slot->ItemData().Stack : 0;
+    return HasItem() ? _slot->ItemData().stack : 0;
 }
 
 const TowerEntity* UserUnitController::SwapTower::FocusedBuiltTower() const {

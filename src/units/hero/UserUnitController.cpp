@@ -7,6 +7,7 @@
 #include "core/di/GameContainerExtensions.h"
 #include "screens/controls/DebugToolsScreen.h"
 #include "screens/controls/UserControllsOverlay.h"
+#include "screens/inventory/InventoryScreen.h"
 #include "ui/gui/Gui.h"
 #include "units/equipment/EquipmentSlots.h"
 #include "units/hero/FocusModule.h"
@@ -153,7 +154,13 @@ void UserUnitController::OnCallSecondaryC() const {
 }
 
 void UserUnitController::OnCallInventory() const {
-    _screenManager->Show<UserControllsOverlay>();
+    const InventoryScreen* inventory = _screenManager->Get<InventoryScreen>();
+    if (inventory && inventory->Object().IsActiveInHierarchy()) {
+        _screenManager->Hide<InventoryScreen>();
+        _screenManager->Show<UserControllsOverlay>();
+    } else if (_hero && _hero->IsAlive()) {
+        _screenManager->Show<InventoryScreen>();
+    }
 }
 
 void UserUnitController::OpenDebugWindow() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "engine/input/InputActionAsset.h"
 
 // The hero's controls for keyboard, gamepad and on-screen stick, as "Configs/UserControlls" binds them.

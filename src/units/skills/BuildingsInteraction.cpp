@@ -2,7 +2,7 @@
 
 #include "core/di/ContainerHolder.h"
 #include "units/hero/FocusModule.h"
-#include "rules/world/BuildingsState.h"
+#include "rules/world/EntityState.h"
 #include "world/buildings/IResourceReciever.h"
 
 void BuildingsInteraction::OnCreate() {

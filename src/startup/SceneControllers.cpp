@@ -52,8 +52,8 @@ void SceneControllerBase::CreateHero() {
         *_resourceLoader, ResourcePath::Units::GetModelPath(def->ModelFilename));
     const auto& base = LoadHeroTemplate<Game::Unit>(
         *_resourceLoader, ResourcePath::Units::GetBaseTemplatePath(def->BasePrefabName));
-    _hero = static_cast<Game::Unit*>(Qel::Unit::Create(&base, *def, &model, _playerTeam.Get(),
-                                                       _heroSpawnPoint->Position(), _heroSpawnPoint->Rotation()));
+    _hero = static_cast<Game::Unit*>(Qel::Unit::Create(
+        &base, *def, &model, _playerTeam.Get(), _heroSpawnPoint->Position(), _heroSpawnPoint->Rotation()));
 }
 
 void Game::Gameplay::SceneController::OnCreate() {

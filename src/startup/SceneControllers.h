@@ -29,8 +29,8 @@ public:
 
     static constexpr auto Dependencies(auto field) {
         using S = SceneControllerBase;
-        return std::tuple{field("ResourceLoader", &S::_resourceLoader), field("Definitions", &S::_definitions),
-                          field("GUI", &S::_gui)};
+        return std::tuple{field("ResourceLoader", &S::_resourceLoader),
+                          field("Definitions", &S::_definitions), field("GUI", &S::_gui)};
     }
 
 protected:

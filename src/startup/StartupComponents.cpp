@@ -12,5 +12,6 @@ void RegisterStartupComponents(ComponentRegistry& registry) {
     registry.Add<GameInitializer>("GameInitializer", CreationPriority::Initializer);
     registry.Add<Game::Playground::Initializer>("PlaygroundInitializer", CreationPriority::Initializer);
     registry.Add<Game::Gameplay::SceneController>("SceneController", CreationPriority::SceneController);
-    registry.Add<Game::Playground::SceneController>("PlaygroundSceneController", CreationPriority::SceneController);
+    registry.Add<Game::Playground::SceneController>("PlaygroundSceneController",
+                                                    CreationPriority::SceneController);
 }

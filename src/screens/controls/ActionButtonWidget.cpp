@@ -60,7 +60,8 @@ void ActionButtonWidget::SetIsOnCooldown(bool isOnCooldown) {
     const Color faded = _cooldownTint->GetColor().WithAlpha(isOnCooldown ? 1 : 0);
     _cooldownTintAlphaTween.Kill();
     _cooldownTintAlphaTween =
-        Tweens::To(*_cooldownTint, &Image::GetColor, &Image::SetColor, faded, SwitchSeconds).SetEase(Ease::Flash);
+        Tweens::To(*_cooldownTint, &Image::GetColor, &Image::SetColor, faded, SwitchSeconds)
+            .SetEase(Ease::Flash);
 }
 
 void ActionButtonWidget::SetCooldownRemain(float fraction) const {

@@ -27,18 +27,13 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = ActionButtonWidget;
-        return std::tuple{field("foregroundRect", &S::_foregroundRect),
-                          field("backImage", &S::_backImage),
-                          field("iconImage", &S::_iconImage),
-                          field("backSpriteButton", &S::_backSpriteButton),
-                          field("backSpriteItem", &S::_backSpriteItem),
-                          field("cooldownTint", &S::_cooldownTint),
-                          field("counterRect", &S::_counterRect),
-                          field("counterLabel", &S::_counterLabel),
-                          field("counterBack", &S::_counterBack),
-                          field("colorAvailable", &S::_colorAvailable),
-                          field("colorLocked", &S::_colorLocked),
-                          field("layout", &S::_layout)};
+        return std::tuple{
+            field("foregroundRect", &S::_foregroundRect), field("backImage", &S::_backImage),
+            field("iconImage", &S::_iconImage),           field("backSpriteButton", &S::_backSpriteButton),
+            field("backSpriteItem", &S::_backSpriteItem), field("cooldownTint", &S::_cooldownTint),
+            field("counterRect", &S::_counterRect),       field("counterLabel", &S::_counterLabel),
+            field("counterBack", &S::_counterBack),       field("colorAvailable", &S::_colorAvailable),
+            field("colorLocked", &S::_colorLocked),       field("layout", &S::_layout)};
     }
 
 private:

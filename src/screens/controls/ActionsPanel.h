@@ -10,14 +10,16 @@ class ActionsPanel final : public Component {
 public:
     static constexpr auto Fields(auto field) {
         using S = ActionsPanel;
-        return std::tuple{
-            field("buttonMain", &S::_buttonMain), field("buttonSecondaryA", &S::_buttonSecondaryA),
-            field("buttonSecondaryB", &S::_buttonSecondaryB), field("buttonSecondaryC", &S::_buttonSecondaryC)};
+        return std::tuple{field("buttonMain", &S::_buttonMain),
+                          field("buttonSecondaryA", &S::_buttonSecondaryA),
+                          field("buttonSecondaryB", &S::_buttonSecondaryB),
+                          field("buttonSecondaryC", &S::_buttonSecondaryC)};
     }
 
     static constexpr auto Dependencies(auto field) {
         using S = ActionsPanel;
-        return std::tuple{field("Controller", &S::_controller), field("EquipmentManager", &S::_equipmentManager)};
+        return std::tuple{field("Controller", &S::_controller),
+                          field("EquipmentManager", &S::_equipmentManager)};
     }
 
 private:

@@ -19,7 +19,9 @@ public:
                           field("_TowerDefenseToolsButton", &S::_towerDefenseToolsButton)};
     }
 
-    static constexpr auto Dependencies(auto field) { return std::tuple{field("GUI", &DebugToolsScreen::_gui)}; }
+    static constexpr auto Dependencies(auto field) {
+        return std::tuple{field("GUI", &DebugToolsScreen::_gui)};
+    }
 
 private:
     void OnCreate() override;

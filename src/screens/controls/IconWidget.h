@@ -18,8 +18,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = IconWidget;
-        return std::tuple{field("backImage", &S::_backImage), field("iconImage", &S::_iconImage),
-                          field("frameImage", &S::_frameImage), field("counterRect", &S::_counterRect),
+        return std::tuple{field("backImage", &S::_backImage),       field("iconImage", &S::_iconImage),
+                          field("frameImage", &S::_frameImage),     field("counterRect", &S::_counterRect),
                           field("counterImage", &S::_counterImage), field("counterLabel", &S::_counterLabel)};
     }
 

@@ -1,8 +1,8 @@
 #include "units/skills/BuildingsInteraction.h"
 
 #include "core/di/ContainerHolder.h"
-#include "units/hero/FocusModule.h"
 #include "rules/world/EntityState.h"
+#include "units/hero/FocusModule.h"
 #include "world/buildings/IResourceReciever.h"
 
 void BuildingsInteraction::OnCreate() {

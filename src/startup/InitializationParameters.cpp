@@ -13,6 +13,11 @@
 #include "startup/tasks/SceneTasks.h"
 #include "startup/tasks/TaskInitTraits.h"
 #include "startup/tasks/TaskInitUserProfile.h"
+#include "world/ai/AIService.h"
+#include "world/night/TDLifeCycleService.h"
+#include "world/night/TowerDefenseService.h"
+#include "world/spawning/UnitsCreationService.h"
+#include "screens/rating/RateUsService.h"
 #include "world/breakables/BreakableObjectsService.h"
 #include "world/buildings/BuildingsService.h"
 #include "world/location/EnvironmentService.h"
@@ -58,6 +63,8 @@ TaskList InitializationParameters::InitializationUnloadTasks() {
 // The tasks before the wait run while the old scene still stands, so their services hear the hero spawn.
 TaskList InitializationParameters::GameLoadTasks() {
     return ListOf<
+        RegisterAndLoadServiceTask<AIService>,
+        RegisterAndLoadServiceTask<UnitsCreationService>,
         WaitForSceneStartTask,
         RegisterAndLoadServiceTask<GameLoopService>,
         RegisterAndLoadServiceTask<BreakableObjectsService>,
@@ -69,6 +76,8 @@ TaskList InitializationParameters::GameLoadTasks() {
 
 TaskList InitializationParameters::GameUnloadTasks() {
     return ListOf<
+        UnregisterAndUnloadServiceTask<UnitsCreationService>,
+        UnregisterAndUnloadServiceTask<AIService>,
         UnregisterAndUnloadServiceTask<EnvironmentService>,
         UnregisterAndUnloadServiceTask<BuildingsService>,
         UnregisterAndUnloadServiceTask<BreakableObjectsService>,

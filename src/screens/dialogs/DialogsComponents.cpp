@@ -13,6 +13,7 @@
 #include "screens/rating/RateUsButton.h"
 #include "screens/rating/RateUsScreen.h"
 #include "screens/tutorial/TutorialDialog.h"
+#include "screens/tutorial/TutorialSteps.h"
 
 void RegisterDialogsComponents(ComponentRegistry& registry) {
     registry.Add<AdsManager>("AdsManager", CreationPriority::Manager);
@@ -27,4 +28,7 @@ void RegisterDialogsComponents(ComponentRegistry& registry) {
     registry.Add<RateUsScreen>("RateUsScreen");
 
     registry.Add<TutorialDialog>("TutorialDialog");
+    registry.Add<TutorialStep>("TutorialStep");
+    registry.Add<TutorialStepFinishedWave>("TutorialStepFinishedWave");
+    registry.Add<TutorialStepIntroduction>("TutorialStepIntroduction");
 }

@@ -8,6 +8,8 @@
 #include "units/damage/TeamsList.h"
 #include "units/model/UnitModelController.h"
 #include "units/unit/GameUnit.h"
+#include "world/ai/AIService.h"
+#include "core/di/ContainerHolder.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ void UnitsCall::Cast() {
     if (!ally)
         return;
 
+    if (Resolve<AIService>())
+        AIService::MakeUnitAI(ally, _resourceLoader->LoadResource<UnitAIController>(ResourcePath::AI::GetAITemplatePath("AllyAI")));
     CreateVFX(ally->Position());
     Audio::PlayAt(_soundId, _owner->Position());
 }

@@ -40,7 +40,7 @@ TaskStatus AttackTargetTask::Run() {
     if (!target || !Movement().DestinationReached)
         return TaskStatus::Failure;
 
-    auto* attack = Unit().GetSkill<Game::BasicAttack>();
+    auto* attack = Unit().GetSkill<BasicAttack>();
     const auto& parameters = Record<AttackTargetParameters>();
     double& lastAttackTime = Record<AttackData>().LastAttackTime;
     const glm::vec3 targetPosition = target->Transform().Position();
@@ -56,7 +56,7 @@ TaskStatus AttackTargetTask::Run() {
 }
 
 TaskStatus ZoneAttackTask::Run() {
-    auto* burst = Unit().GetSkill<Game::IceTowerAttack>();
+    auto* burst = Unit().GetSkill<IceTowerAttack>();
     double& lastAttackTime = Record<AttackData>().LastAttackTime;
     if (!IsReady(burst) || Time::Now() - lastAttackTime < Record<AttackZoneParameters>().Cooldown)
         return TaskStatus::Failure;
@@ -69,7 +69,7 @@ TaskStatus WorkTask::Run() {
     const BlackboardMovementData& movement = Movement();
     const bool isAtWork =
         movement.TargetPoint && movement.DestinationReached && movement.MovementType == MovementType::ConcretePoint;
-    auto* work = Unit().GetSkill<Game::WorkSkill>();
+    auto* work = Unit().GetSkill<WorkSkill>();
     const Ref<SceneObject>& point = Record<PointDestinationParameters>().Point;
     if (!isAtWork || !work || !point || Time::Now() - _lastWorkTime < _randomCd)
         return TaskStatus::Failure;

@@ -4,6 +4,7 @@
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/platform/Preferences.h"
 #include "units/unit/GameUnit.h"
+#include "world/night/TowerDefenseService.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ void Analytics::OnEnable() {
     Qel::Unit::Events::onDies.Subscribe(this, &Analytics::OnUnitDies);
 }
 
+void Analytics::OnStart() {
+    StartRoutine(WatchLevels());
+}
+
 void Analytics::OnDisable() {
     Qel::Unit::Events::onDies.Unsubscribe(this, &Analytics::OnUnitDies);
 }
@@ -95,6 +100,17 @@ void Analytics::OnUnitDies(Qel::Unit& unit) {
         AddDeathCount(1);
     else
         AddKillsCount(1);
+}
+
+Routine Analytics::WatchLevels() {
+    while (!Resolve<TowerDefenseService>())
+        co_await EndOfFrame();
+    TowerDefenseService& nights = *Resolve<TowerDefenseService>();
+    nights.OnLevelStarted.Subscribe(this, [] { AddWavesLaunched(1); });
+    nights.OnLevelFinished.Subscribe(this, [](TDLevelStatus status) {
+        if (status == TDLevelStatus::Completed)
+            AddWaveWon(1);
+    });
 }
 
 Routine Analytics::ReportEveryMinute() {

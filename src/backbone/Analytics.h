@@ -32,10 +32,12 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnFrame() override { ++_framesCount; }
 
     void OnUnitDies(Qel::Unit& unit);
+    Routine WatchLevels();
     Routine ReportEveryMinute();
 
     LazyDependency<IHeroProvider> _heroProvider;

@@ -4,6 +4,7 @@
 #include "app/services/QualityService.h"
 #include "app/services/ServiceTasks.h"
 #include "app/services/SignalBus.h"
+#include "screens/rating/RateUsService.h"
 #include "startup/GameLoopService.h"
 #include "startup/SceneManagerService.h"
 #include "startup/tasks/BackendInitializationTask.h"
@@ -14,13 +15,12 @@
 #include "startup/tasks/TaskInitTraits.h"
 #include "startup/tasks/TaskInitUserProfile.h"
 #include "world/ai/AIService.h"
-#include "world/night/TDLifeCycleService.h"
-#include "world/night/TowerDefenseService.h"
-#include "world/spawning/UnitsCreationService.h"
-#include "screens/rating/RateUsService.h"
 #include "world/breakables/BreakableObjectsService.h"
 #include "world/buildings/BuildingsService.h"
 #include "world/location/EnvironmentService.h"
+#include "world/night/TDLifeCycleService.h"
+#include "world/night/TowerDefenseService.h"
+#include "world/spawning/UnitsCreationService.h"
 
 namespace {
 
@@ -70,18 +70,24 @@ TaskList InitializationParameters::GameLoadTasks() {
         RegisterAndLoadServiceTask<BreakableObjectsService>,
         RegisterAndLoadServiceTask<BuildingsService>,
         RegisterAndLoadServiceTask<EnvironmentService>,
-        LoadLocationTask
+        LoadLocationTask,
+        RegisterAndLoadServiceTask<TowerDefenseService>,
+        RegisterAndLoadServiceTask<TDLifeCycleService>,
+        RegisterAndLoadServiceTask<RateUsService>
     >();
 }
 
 TaskList InitializationParameters::GameUnloadTasks() {
     return ListOf<
+        UnregisterAndUnloadServiceTask<TDLifeCycleService>,
+        UnregisterAndUnloadServiceTask<TowerDefenseService>,
         UnregisterAndUnloadServiceTask<UnitsCreationService>,
         UnregisterAndUnloadServiceTask<AIService>,
         UnregisterAndUnloadServiceTask<EnvironmentService>,
         UnregisterAndUnloadServiceTask<BuildingsService>,
         UnregisterAndUnloadServiceTask<BreakableObjectsService>,
         UnregisterAndUnloadServiceTask<GameLoopService>,
+        UnregisterAndUnloadServiceTask<RateUsService>,
         AudioResetTask
     >();
 }

@@ -7,6 +7,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/render/Screen.h"
 #include "rules/storage/StorageModule.h"
+#include "screens/controls/UserControllsOverlay.h"
 #include "screens/inventory/EquipmentView.h"
 #include "screens/inventory/TrashBucket.h"
 #include "screens/storage/Fade.h"
@@ -31,7 +32,7 @@ StorageItemWidget& AsWidget(IDragItem& item) {
 
 void InventoryScreen::OnClickExit() {
     _gui->Hide(Object());
-    _gui->Show<Component>("UserControllsOverlay");
+    _gui->Show<UserControllsOverlay>();
 }
 
 void InventoryScreen::OnCreate() {

@@ -22,7 +22,8 @@ void RateUsService::Unload() {
 }
 
 void RateUsService::OnLevelFinished(TDLevelStatus status) const {
-    if (status != TDLevelStatus::Completed || _tdService->CurrentLevel() != AskingLevel || _analyticsModule->RateUsPassed())
+    if (status != TDLevelStatus::Completed || _tdService->CurrentLevel() != AskingLevel ||
+        _analyticsModule->RateUsPassed())
         return;
     if (auto* screen = _gui->Show<RateUsScreen>(GuiScreenType::Dialog))
         screen->Setup([] { SharedLogicCommand::AnalyticsModule::SetRateUsPassed(true); }, {});

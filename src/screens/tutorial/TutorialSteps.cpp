@@ -78,7 +78,8 @@ bool TutorialStepIntroduction::IsHeroNearTree() const {
     const auto heroProvider = Resolve<IHeroProvider>();
     const auto camp = Resolve<TowerDefenseContainer>();
     return heroProvider && heroProvider->Hero() && camp && camp->HolyTree() &&
-           glm::distance(heroProvider->Hero()->Position(), camp->HolyTree()->WorldPosition()) <= _targetDistance;
+           glm::distance(heroProvider->Hero()->Position(), camp->HolyTree()->WorldPosition()) <=
+               _targetDistance;
 }
 
 void TutorialStepFinishedWave::Watch(TowerDefenseService& nights) {

@@ -4,12 +4,12 @@
 #include "app/resources/ResourcePath.h"
 #include "app/scene/HeroProvider.h"
 #include "base/Log.h"
+#include "core/di/ContainerHolder.h"
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "units/damage/TeamsList.h"
 #include "units/model/UnitModelController.h"
 #include "units/unit/GameUnit.h"
 #include "world/ai/AIService.h"
-#include "core/di/ContainerHolder.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ void UnitsCall::Cast() {
         return;
 
     if (Resolve<AIService>())
-        AIService::MakeUnitAI(ally, _resourceLoader->LoadResource<UnitAIController>(ResourcePath::AI::GetAITemplatePath("AllyAI")));
+        AIService::MakeUnitAI(ally, _resourceLoader->LoadResource<UnitAIController>(
+                                        ResourcePath::AI::GetAITemplatePath("AllyAI")));
     CreateVFX(ally->Position());
     Audio::PlayAt(_soundId, _owner->Position());
 }

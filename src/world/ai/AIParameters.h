@@ -39,7 +39,13 @@ struct FindTargetParameters : IBlackboardData {
 
     static constexpr auto Fields(auto field) {
         using S = FindTargetParameters;
-        return std::tuple{field("Radius", &S::Radius), field("FindTargetPeriod", &S::FindTargetPeriod), field("RefreshTargetPeriod", &S::RefreshTargetPeriod), field("TryFindMissedTargetTime", &S::TryFindMissedTargetTime), field("DistanceWeight", &S::DistanceWeight), field("AttitudeWeight", &S::AttitudeWeight), field("AggroIfTakeDamage", &S::AggroIfTakeDamage)};
+        return std::tuple{field("Radius", &S::Radius),
+                          field("FindTargetPeriod", &S::FindTargetPeriod),
+                          field("RefreshTargetPeriod", &S::RefreshTargetPeriod),
+                          field("TryFindMissedTargetTime", &S::TryFindMissedTargetTime),
+                          field("DistanceWeight", &S::DistanceWeight),
+                          field("AttitudeWeight", &S::AttitudeWeight),
+                          field("AggroIfTakeDamage", &S::AggroIfTakeDamage)};
     }
 };
 
@@ -50,7 +56,9 @@ struct KeepTargetOnDistanceParameters : IBlackboardData {
 
     static constexpr auto Fields(auto field) {
         using S = KeepTargetOnDistanceParameters;
-        return std::tuple{field("ComfortRadiusMin", &S::ComfortRadiusMin), field("ComfortRadiusMax", &S::ComfortRadiusMax), field("StopDistance", &S::StopDistance)};
+        return std::tuple{field("ComfortRadiusMin", &S::ComfortRadiusMin),
+                          field("ComfortRadiusMax", &S::ComfortRadiusMax),
+                          field("StopDistance", &S::StopDistance)};
     }
 };
 
@@ -67,7 +75,9 @@ struct PathPointsDestinationParameters : IBlackboardData {
 
     static constexpr auto Fields(auto field) {
         using S = PathPointsDestinationParameters;
-        return std::tuple{field("PathPoints", &S::PathPoints), field("StopDistance", &S::StopDistance), field("PathPointReachDistance", &S::PathPointReachDistance), field("Loop", &S::Loop), field("Walk", &S::Walk)};
+        return std::tuple{field("PathPoints", &S::PathPoints), field("StopDistance", &S::StopDistance),
+                          field("PathPointReachDistance", &S::PathPointReachDistance),
+                          field("Loop", &S::Loop), field("Walk", &S::Walk)};
     }
 };
 
@@ -78,7 +88,8 @@ struct PointDestinationParameters : IBlackboardData {
 
     static constexpr auto Fields(auto field) {
         using S = PointDestinationParameters;
-        return std::tuple{field("Point", &S::Point), field("StopDistance", &S::StopDistance), field("Walk", &S::Walk)};
+        return std::tuple{field("Point", &S::Point), field("StopDistance", &S::StopDistance),
+                          field("Walk", &S::Walk)};
     }
 };
 
@@ -89,7 +100,8 @@ struct PursueTargetParameters : IBlackboardData {
 
     static constexpr auto Fields(auto field) {
         using S = PursueTargetParameters;
-        return std::tuple{field("StopDistance", &S::StopDistance), field("MovementPointOffset", &S::MovementPointOffset)};
+        return std::tuple{field("StopDistance", &S::StopDistance),
+                          field("MovementPointOffset", &S::MovementPointOffset)};
     }
 };
 
@@ -105,7 +117,13 @@ struct RandomPointDestinationParameters : IBlackboardData {
 
     static constexpr auto Fields(auto field) {
         using S = RandomPointDestinationParameters;
-        return std::tuple{field("AreaRadius", &S::AreaRadius), field("AreaCenter", &S::AreaCenter), field("ReleaseAreaCenter", &S::ReleaseAreaCenter), field("RandomWaitTime", &S::RandomWaitTime), field("WaitAtPointChance", &S::WaitAtPointChance), field("StopDistance", &S::StopDistance), field("Walk", &S::Walk)};
+        return std::tuple{field("AreaRadius", &S::AreaRadius),
+                          field("AreaCenter", &S::AreaCenter),
+                          field("ReleaseAreaCenter", &S::ReleaseAreaCenter),
+                          field("RandomWaitTime", &S::RandomWaitTime),
+                          field("WaitAtPointChance", &S::WaitAtPointChance),
+                          field("StopDistance", &S::StopDistance),
+                          field("Walk", &S::Walk)};
     }
 };
 

@@ -33,7 +33,8 @@ void AIService::Unload() {
 UnitAIController* AIService::MakeUnitAI(Qel::Unit* unit, const UnitAIController* aiController) {
     if (!unit || !aiController)
         return nullptr;
-    UnitAIController& controller = Instantiate(*aiController, unit->Position(), unit->Object().Rotation(), &unit->Object());
+    UnitAIController& controller =
+        Instantiate(*aiController, unit->Position(), unit->Object().Rotation(), &unit->Object());
     controller.Init();
     return &controller;
 }
@@ -47,6 +48,7 @@ void AIService::UpdateObject(UnitAIController& controller) {
 
 void AIService::OnHeroSpawn() {
     if (!_aiWorkZone)
-        _aiWorkZone = _resourceLoader->LoadResourceOnScene<AIWorkZone>(ResourcePath::AI::AIWorkZoneTemplatePath);
+        _aiWorkZone =
+            _resourceLoader->LoadResourceOnScene<AIWorkZone>(ResourcePath::AI::AIWorkZoneTemplatePath);
     GameplayEvents::onHeroSpawned.Unsubscribe(this, &AIService::OnHeroSpawn);
 }

@@ -16,7 +16,9 @@ public:
     bool Contains(glm::vec3 point) const;
 
     static constexpr auto Fields(auto field) { return std::tuple{field("_Radius", &AIWorkZone::_radius)}; }
-    static constexpr auto Dependencies(auto field) { return std::tuple{field("_HeroProvider", &AIWorkZone::_heroProvider)}; }
+    static constexpr auto Dependencies(auto field) {
+        return std::tuple{field("_HeroProvider", &AIWorkZone::_heroProvider)};
+    }
 
 private:
     void OnCreate() override;
@@ -37,7 +39,8 @@ public:
     static UnitAIController* MakeUnitAI(Qel::Unit* unit, const UnitAIController* aiController);
 
     static constexpr auto Dependencies(auto field) {
-        return std::tuple{field("_EventsProvider", &AIService::_eventsProvider), field("_ResourceLoader", &AIService::_resourceLoader)};
+        return std::tuple{field("_EventsProvider", &AIService::_eventsProvider),
+                          field("_ResourceLoader", &AIService::_resourceLoader)};
     }
 
 private:

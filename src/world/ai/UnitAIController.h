@@ -16,8 +16,12 @@ public:
 
     Qel::Unit& Unit() const { return *_unit; }
 
-    static constexpr auto Fields(auto field) { return std::tuple{field("UpdateAlways", &UnitAIController::UpdateAlways)}; }
-    static constexpr auto Dependencies(auto field) { return std::tuple{field("_AIService", &UnitAIController::_aiService)}; }
+    static constexpr auto Fields(auto field) {
+        return std::tuple{field("UpdateAlways", &UnitAIController::UpdateAlways)};
+    }
+    static constexpr auto Dependencies(auto field) {
+        return std::tuple{field("_AIService", &UnitAIController::_aiService)};
+    }
 
 protected:
     void Initialize() override;

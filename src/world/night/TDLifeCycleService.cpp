@@ -2,10 +2,10 @@
 
 #include "app/resources/ResourceLoaderService.h"
 #include "app/resources/ResourcePath.h"
+#include "base/Log.h"
 #include "core/sharedlogic/definitions/TowerDefenseDefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Time.h"
-#include "base/Log.h"
 #include "ui/gui/Gui.h"
 #include "ui/localization/ILocalization.h"
 #include "utils/EngineEventsProvider.h"
@@ -49,7 +49,8 @@ void TDLifeCycleService::PlaceWatches() const {
     // The canvas outlives a reload of the camp, and with it the clock of the last one.
     if (const auto* old = Scene::Find<TDWatches>(Search::IncludeInactive))
         Destroy(old->Object());
-    _resourceLoader->LoadResourceOnScene<TDWatches>(ResourcePath::TowerDefense::TDWatches, &_gui->Canvas().Object());
+    _resourceLoader->LoadResourceOnScene<TDWatches>(ResourcePath::TowerDefense::TDWatches,
+                                                    &_gui->Canvas().Object());
 }
 
 void TDLifeCycleService::OnTDPeriodChanged() {

@@ -39,7 +39,8 @@ void TDWatches::OnFrame() {
 
 void TDWatches::OnLateFrame() {
     _sun->SetColor(Lerp(_sun->GetColor(), IsNight() ? _nightColorSun : _dayColorSun, Time::DeltaTime()));
-    _textWidget->SetColor(Lerp(_textWidget->GetColor(), IsNight() ? _nightColorText : _dayColorText, Time::DeltaTime()));
+    _textWidget->SetColor(
+        Lerp(_textWidget->GetColor(), IsNight() ? _nightColorText : _dayColorText, Time::DeltaTime()));
 
     const float dayLeft = IsNight() ? 0 : 1 - _tdLifeCycleService->Timer() / _tdLifeCycleService->DayLength();
     int raysToLight = TruncateToInt(static_cast<float>(_rays.size()) * dayLeft);

@@ -122,7 +122,8 @@ void TowerDefenseService::DontHighlightPath() const {
 }
 
 std::vector<const TDWaveDef*> TowerDefenseService::WavesOf(int level, int subLevel) const {
-    return _tdWaveDefs->WhereIf([=](const TDWaveDef& wave) { return wave.Level == level && wave.SubLevel == subLevel; });
+    return _tdWaveDefs->WhereIf(
+        [=](const TDWaveDef& wave) { return wave.Level == level && wave.SubLevel == subLevel; });
 }
 
 void TowerDefenseService::StartWaves(int level, int subLevel) {
@@ -160,7 +161,8 @@ void TowerDefenseService::Launch(const TDWaveDef& wave, UnitsSpawner& spawner,
         .UnitId = wave.UnitId,
         .UnitLevel = wave.UnitLevel,
         .Team = _teamsProvider->GetTeamWithName(wave.Team),
-        .AIController = _resourceLoader->LoadResource<TD_AIController>(ResourcePath::AI::GetAITemplatePath(wave.AIController)),
+        .AIController = _resourceLoader->LoadResource<TD_AIController>(
+            ResourcePath::AI::GetAITemplatePath(wave.AIController)),
     };
     spawner.SpawnType = SpawnType::Queue;
     spawner.QueueUnitSpawnParams = {{unit, wave.UnitsCount}};
@@ -210,7 +212,8 @@ void TowerDefenseService::CheckLevelEnd() {
 
 bool TowerDefenseService::AreAllWavesBeaten() const {
     return _levelWavesLeft.empty() && _spawnedUnits.empty() &&
-           std::ranges::none_of(_levelSpawners, [](const Ref<UnitsSpawner>& spawner) { return spawner->IsBusy(); });
+           std::ranges::none_of(_levelSpawners,
+                                [](const Ref<UnitsSpawner>& spawner) { return spawner->IsBusy(); });
 }
 
 void TowerDefenseService::EndLevel(TDLevelStatus result) {

@@ -17,7 +17,8 @@ void UnitSceneEntry::SpawnUnit() {
     // A service of its own, since a test scene has none of the camp's.
     UnitsCreationService creator;
     BuildUp(&creator);
-    _spawnedUnit = creator.CreateBody(_id, _modelInstance.Get(), _owner.Get(), _level, Object().Position(), Object().Rotation());
+    _spawnedUnit = creator.CreateBody(_id, _modelInstance.Get(), _owner.Get(), _level, Object().Position(),
+                                      Object().Rotation());
     if (Resolve<AIService>())
         AIService::MakeUnitAI(_spawnedUnit.Get(), _aiController.Get());
 }

@@ -11,9 +11,13 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = UnitSceneEntry;
-        return std::tuple{field("id", &S::_id), field("owner", &S::_owner), field("level", &S::_level),
-                          field("modelInstance", &S::_modelInstance), field("aiController", &S::_aiController),
-                          field("_respawnIfDie", &S::_respawnIfDie), field("_respawnDelay", &S::_respawnDelay)};
+        return std::tuple{field("id", &S::_id),
+                          field("owner", &S::_owner),
+                          field("level", &S::_level),
+                          field("modelInstance", &S::_modelInstance),
+                          field("aiController", &S::_aiController),
+                          field("_respawnIfDie", &S::_respawnIfDie),
+                          field("_respawnDelay", &S::_respawnDelay)};
     }
 
 private:

@@ -7,8 +7,9 @@
 #include "units/model/UnitModelController.h"
 #include "world/ai/AIService.h"
 
-Qel::Unit* UnitsCreationService::CreateUnit(std::string_view id, Team* team, int level, const UnitAIController* aiController,
-                                            glm::vec3 position, glm::quat rotation, const SpawnCallback& spawnCallback) const {
+Qel::Unit* UnitsCreationService::CreateUnit(std::string_view id, Team* team, int level,
+                                            const UnitAIController* aiController, glm::vec3 position,
+                                            glm::quat rotation, const SpawnCallback& spawnCallback) const {
     Qel::Unit* unit = CreateBody(id, nullptr, team, level, position, rotation);
     AIService::MakeUnitAI(unit, aiController);
     if (unit && spawnCallback)
@@ -16,8 +17,8 @@ Qel::Unit* UnitsCreationService::CreateUnit(std::string_view id, Team* team, int
     return unit;
 }
 
-Qel::Unit* UnitsCreationService::CreateBody(std::string_view id, const UnitModelController* model, Team* team, int level,
-                                            glm::vec3 position, glm::quat rotation) const {
+Qel::Unit* UnitsCreationService::CreateBody(std::string_view id, const UnitModelController* model, Team* team,
+                                            int level, glm::vec3 position, glm::quat rotation) const {
     const UnitDef* def = _definitions->UnitDefDict.Find(id);
     if (!def) {
         Log::Error("There is no unit '{}' to create", id);

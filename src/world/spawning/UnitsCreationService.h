@@ -29,15 +29,17 @@ public:
 
     // The controller and the callback may be empty. Missing data is logged and gives null.
     Qel::Unit* CreateUnit(std::string_view id, Team* team, int level, const UnitAIController* aiController,
-                          glm::vec3 position, glm::quat rotation, const SpawnCallback& spawnCallback = {}) const;
+                          glm::vec3 position, glm::quat rotation,
+                          const SpawnCallback& spawnCallback = {}) const;
 
     // A unit with no mind, and with the given model or else its definition's.
-    Qel::Unit* CreateBody(std::string_view id, const UnitModelController* model, Team* team, int level, glm::vec3 position,
-                          glm::quat rotation) const;
+    Qel::Unit* CreateBody(std::string_view id, const UnitModelController* model, Team* team, int level,
+                          glm::vec3 position, glm::quat rotation) const;
 
     static constexpr auto Dependencies(auto field) {
         using S = UnitsCreationService;
-        return std::tuple{field("_ResourceLoader", &S::_resourceLoader), field("_Definitions", &S::_definitions)};
+        return std::tuple{field("_ResourceLoader", &S::_resourceLoader),
+                          field("_Definitions", &S::_definitions)};
     }
 
 private:

@@ -12,8 +12,9 @@ void UnitsSpawner::Spawn(SpawnCallback callback) {
         Log::Error("Spawner {} cant spawn because it is busy!", Object().Name());
         return;
     }
-    _routine = StartRoutine(SpawnType == ::SpawnType::Queue ? SpawnQueue(QueueUnitSpawnParams, std::move(callback))
-                                                            : SpawnByWeight(UnitWeightSpawnParams, std::move(callback)));
+    _routine = StartRoutine(SpawnType == ::SpawnType::Queue
+                                ? SpawnQueue(QueueUnitSpawnParams, std::move(callback))
+                                : SpawnByWeight(UnitWeightSpawnParams, std::move(callback)));
 }
 
 void UnitsSpawner::StopSpawn() {
@@ -21,8 +22,9 @@ void UnitsSpawner::StopSpawn() {
 }
 
 void UnitsSpawner::SpawnUnit(const UnitSpawnParams& params, const SpawnCallback& callback) const {
-    Qel::Unit* unit = _unitsCreationService->CreateUnit(params.UnitId, params.Team.Get(), params.UnitLevel,
-                                                        params.AIController.Get(), GetSpawnPos(), NoRotation, callback);
+    Qel::Unit* unit =
+        _unitsCreationService->CreateUnit(params.UnitId, params.Team.Get(), params.UnitLevel,
+                                          params.AIController.Get(), GetSpawnPos(), NoRotation, callback);
     if (unit)
         OnUnitSpawn.Raise(*unit);
 }
@@ -30,12 +32,14 @@ void UnitsSpawner::SpawnUnit(const UnitSpawnParams& params, const SpawnCallback&
 glm::vec3 UnitsSpawner::GetSpawnPos() const {
     if (SpawnPosition == SpawnPositionType::Point)
         return Object().Position();
-    return Object().Position() + Extensions::ToVector3XZ(Random::Generator().InsideUnitCircle() * RandomSpawnRadius);
+    return Object().Position() +
+           Extensions::ToVector3XZ(Random::Generator().InsideUnitCircle() * RandomSpawnRadius);
 }
 
 int UnitsSpawner::GetUnitsSpawnCount() const {
-    return SpawnCount == SpawnCountType::Random ? DunmarLib::RandomUtils::IntegerInclusive(RandomUnitsCount[0], RandomUnitsCount[1])
-                                                : ConstantUnitsCount;
+    return SpawnCount == SpawnCountType::Random
+               ? DunmarLib::RandomUtils::IntegerInclusive(RandomUnitsCount[0], RandomUnitsCount[1])
+               : ConstantUnitsCount;
 }
 
 float UnitsSpawner::GetSpawnDelay() const {

@@ -17,7 +17,8 @@ constexpr auto EnumNames(SpawnType) {
     return NameTable<SpawnType>({{SpawnType::Queue, "Queue"}, {SpawnType::Random, "Random"}});
 }
 constexpr auto EnumNames(SpawnCountType) {
-    return NameTable<SpawnCountType>({{SpawnCountType::Constant, "Constant"}, {SpawnCountType::Random, "Random"}});
+    return NameTable<SpawnCountType>(
+        {{SpawnCountType::Constant, "Constant"}, {SpawnCountType::Random, "Random"}});
 }
 constexpr auto EnumNames(SpawnPositionType) {
     using enum SpawnPositionType;
@@ -25,8 +26,9 @@ constexpr auto EnumNames(SpawnPositionType) {
 }
 constexpr auto EnumNames(SpawnDelayBetweenUnitsType) {
     using enum SpawnDelayBetweenUnitsType;
-    return NameTable<SpawnDelayBetweenUnitsType>(
-        {{None, "None"}, {BetweenUnitsConstant, "BetweenUnitsConstant"}, {BetweenUnitsRandom, "BetweenUnitsRandom"}});
+    return NameTable<SpawnDelayBetweenUnitsType>({{None, "None"},
+                                                  {BetweenUnitsConstant, "BetweenUnitsConstant"},
+                                                  {BetweenUnitsRandom, "BetweenUnitsRandom"}});
 }
 
 struct UnitSpawnParams {
@@ -37,8 +39,8 @@ struct UnitSpawnParams {
 
     static constexpr auto Fields(auto field) {
         using S = UnitSpawnParams;
-        return std::tuple{field("UnitId", &S::UnitId), field("UnitLevel", &S::UnitLevel), field("Team", &S::Team),
-                          field("AIController", &S::AIController)};
+        return std::tuple{field("UnitId", &S::UnitId), field("UnitLevel", &S::UnitLevel),
+                          field("Team", &S::Team), field("AIController", &S::AIController)};
     }
 };
 
@@ -98,13 +100,18 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = UnitsSpawner;
-        return std::tuple{field("SpawnOnAwake", &S::SpawnOnAwake), field("SpawnType", &S::SpawnType),
+        return std::tuple{field("SpawnOnAwake", &S::SpawnOnAwake),
+                          field("SpawnType", &S::SpawnType),
                           field("QueueUnitSpawnParams", &S::QueueUnitSpawnParams),
-                          field("UnitWeightSpawnParams", &S::UnitWeightSpawnParams), field("SpawnCount", &S::SpawnCount),
-                          field("RandomUnitsCount", &S::RandomUnitsCount), field("ConstantUnitsCount", &S::ConstantUnitsCount),
-                          field("SpawnPosition", &S::SpawnPosition), field("RandomSpawnRadius", &S::RandomSpawnRadius),
+                          field("UnitWeightSpawnParams", &S::UnitWeightSpawnParams),
+                          field("SpawnCount", &S::SpawnCount),
+                          field("RandomUnitsCount", &S::RandomUnitsCount),
+                          field("ConstantUnitsCount", &S::ConstantUnitsCount),
+                          field("SpawnPosition", &S::SpawnPosition),
+                          field("RandomSpawnRadius", &S::RandomSpawnRadius),
                           field("spawnDelayBetweenUnitsType", &S::spawnDelayBetweenUnitsType),
-                          field("ConstantSpawnDelay", &S::ConstantSpawnDelay), field("RandomSpawnDelay", &S::RandomSpawnDelay)};
+                          field("ConstantSpawnDelay", &S::ConstantSpawnDelay),
+                          field("RandomSpawnDelay", &S::RandomSpawnDelay)};
     }
     static constexpr auto Dependencies(auto field) {
         return std::tuple{field("_UnitsCreationService", &UnitsSpawner::_unitsCreationService)};

@@ -56,11 +56,14 @@ Blackboard BlackboardOf(std::initializer_list<IBlackboardData*> records) {
 } // namespace
 
 std::unique_ptr<Tree> AllyAiController::BuildBehaviourTree() {
-    return TreeOf<Parallel<FindPlayerHeroTask, TeleportTask, Fight, Walk<Selector<PursueTargetTask, Parallel<FollowTask>, RandomPointDestinationTask>>>>();
+    return TreeOf<
+        Parallel<FindPlayerHeroTask, TeleportTask, Fight,
+                 Walk<Selector<PursueTargetTask, Parallel<FollowTask>, RandomPointDestinationTask>>>>();
 }
 
 Blackboard AllyAiController::BuildBlackboard() {
-    return BlackboardOf({&_randomPointDestinationParameters, &_findTargetParameters, &_pursueTargetParameters, &_attackTargetParameters});
+    return BlackboardOf({&_randomPointDestinationParameters, &_findTargetParameters, &_pursueTargetParameters,
+                         &_attackTargetParameters});
 }
 
 std::unique_ptr<Tree> ArcherAIController::BuildBehaviourTree() {
@@ -68,7 +71,8 @@ std::unique_ptr<Tree> ArcherAIController::BuildBehaviourTree() {
 }
 
 Blackboard ArcherAIController::BuildBlackboard() {
-    return BlackboardOf({&_randomPointDestinationParameters, &_findTargetParameters, &_keepTargetOnDistanceParameters, &_attackTargetParameters});
+    return BlackboardOf({&_randomPointDestinationParameters, &_findTargetParameters,
+                         &_keepTargetOnDistanceParameters, &_attackTargetParameters});
 }
 
 std::unique_ptr<Tree> WolfAIController::BuildBehaviourTree() {
@@ -76,19 +80,23 @@ std::unique_ptr<Tree> WolfAIController::BuildBehaviourTree() {
 }
 
 Blackboard WolfAIController::BuildBlackboard() {
-    return BlackboardOf({&_randomPointDestinationParameters, &_findTargetParameters, &_pursueTargetParameters, &_attackTargetParameters});
+    return BlackboardOf({&_randomPointDestinationParameters, &_findTargetParameters, &_pursueTargetParameters,
+                         &_attackTargetParameters});
 }
 
 std::unique_ptr<Tree> CampCharacterAIController::BuildBehaviourTree() {
-    return TreeOf<Parallel<Selector<Fight, Sequence<WorkTask>>, Walk<Selector<PursueTargetTask, PointDestinationTask>>>>();
+    return TreeOf<Parallel<Selector<Fight, Sequence<WorkTask>>,
+                           Walk<Selector<PursueTargetTask, PointDestinationTask>>>>();
 }
 
 Blackboard CampCharacterAIController::BuildBlackboard() {
-    return BlackboardOf({&_pointDestinationParameters, &_findTargetParameters, &_pursueTargetParameters, &_attackTargetParameters, &_workParameters});
+    return BlackboardOf({&_pointDestinationParameters, &_findTargetParameters, &_pursueTargetParameters,
+                         &_attackTargetParameters, &_workParameters});
 }
 
 std::unique_ptr<Tree> ChickenAIController::BuildBehaviourTree() {
-    return TreeOf<Parallel<FindTargetTask, Parallel<Selector<RandomPointDestinationTask>, RetreatFromTargetTask, MoveToTargetPointTask>>>();
+    return TreeOf<Parallel<FindTargetTask, Parallel<Selector<RandomPointDestinationTask>,
+                                                    RetreatFromTargetTask, MoveToTargetPointTask>>>();
 }
 
 Blackboard ChickenAIController::BuildBlackboard() {
@@ -119,12 +127,14 @@ std::unique_ptr<Tree> TD_AIController::BuildBehaviourTree() {
 }
 
 Blackboard TD_AIController::BuildBlackboard() {
-    Blackboard blackboard = BlackboardOf({&PathPointsDestinationParameters, &_attackTargetParameters, &_pursueTargetParameters});
+    Blackboard blackboard =
+        BlackboardOf({&PathPointsDestinationParameters, &_attackTargetParameters, &_pursueTargetParameters});
     if (const auto camp = Resolve<TowerDefenseContainer>())
         blackboard.Get<TargetData>().Target = camp->HolyTree();
     return blackboard;
 }
 
 std::unique_ptr<Tree> TD_MeleeAIController::BuildBehaviourTree() {
-    return TreeOf<Parallel<Walk<Selector<PathPointsDestinationTask, PursueTargetTask>>, Parallel<AttackTargetTask>>>();
+    return TreeOf<
+        Parallel<Walk<Selector<PathPointsDestinationTask, PursueTargetTask>>, Parallel<AttackTargetTask>>>();
 }

@@ -10,7 +10,12 @@ class AllyAiController : public UnitAIController {
 public:
     static constexpr auto Fields(auto field) {
         using S = AllyAiController;
-        return std::tuple_cat(UnitAIController::Fields(field), std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters), field("_FindTargetParameters", &S::_findTargetParameters), field("_PursueTargetParameters", &S::_pursueTargetParameters), field("_AttackTargetParameters", &S::_attackTargetParameters)});
+        return std::tuple_cat(
+            UnitAIController::Fields(field),
+            std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters),
+                       field("_FindTargetParameters", &S::_findTargetParameters),
+                       field("_PursueTargetParameters", &S::_pursueTargetParameters),
+                       field("_AttackTargetParameters", &S::_attackTargetParameters)});
     }
 
 private:
@@ -28,7 +33,12 @@ class ArcherAIController : public UnitAIController {
 public:
     static constexpr auto Fields(auto field) {
         using S = ArcherAIController;
-        return std::tuple_cat(UnitAIController::Fields(field), std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters), field("_FindTargetParameters", &S::_findTargetParameters), field("_KeepTargetOnDistanceParameters", &S::_keepTargetOnDistanceParameters), field("_AttackTargetParameters", &S::_attackTargetParameters)});
+        return std::tuple_cat(
+            UnitAIController::Fields(field),
+            std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters),
+                       field("_FindTargetParameters", &S::_findTargetParameters),
+                       field("_KeepTargetOnDistanceParameters", &S::_keepTargetOnDistanceParameters),
+                       field("_AttackTargetParameters", &S::_attackTargetParameters)});
     }
 
 private:
@@ -46,7 +56,12 @@ class WolfAIController : public UnitAIController {
 public:
     static constexpr auto Fields(auto field) {
         using S = WolfAIController;
-        return std::tuple_cat(UnitAIController::Fields(field), std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters), field("_FindTargetParameters", &S::_findTargetParameters), field("_PursueTargetParameters", &S::_pursueTargetParameters), field("_AttackTargetParameters", &S::_attackTargetParameters)});
+        return std::tuple_cat(
+            UnitAIController::Fields(field),
+            std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters),
+                       field("_FindTargetParameters", &S::_findTargetParameters),
+                       field("_PursueTargetParameters", &S::_pursueTargetParameters),
+                       field("_AttackTargetParameters", &S::_attackTargetParameters)});
     }
 
 private:
@@ -64,7 +79,13 @@ class CampCharacterAIController : public UnitAIController {
 public:
     static constexpr auto Fields(auto field) {
         using S = CampCharacterAIController;
-        return std::tuple_cat(UnitAIController::Fields(field), std::tuple{field("_PointDestinationParameters", &S::_pointDestinationParameters), field("_FindTargetParameters", &S::_findTargetParameters), field("_PursueTargetParameters", &S::_pursueTargetParameters), field("_AttackTargetParameters", &S::_attackTargetParameters), field("_WorkParameters", &S::_workParameters)});
+        return std::tuple_cat(
+            UnitAIController::Fields(field),
+            std::tuple{field("_PointDestinationParameters", &S::_pointDestinationParameters),
+                       field("_FindTargetParameters", &S::_findTargetParameters),
+                       field("_PursueTargetParameters", &S::_pursueTargetParameters),
+                       field("_AttackTargetParameters", &S::_attackTargetParameters),
+                       field("_WorkParameters", &S::_workParameters)});
     }
 
 private:
@@ -83,7 +104,11 @@ class ChickenAIController : public UnitAIController {
 public:
     static constexpr auto Fields(auto field) {
         using S = ChickenAIController;
-        return std::tuple_cat(UnitAIController::Fields(field), std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters), field("_FindTargetParameters", &S::_findTargetParameters), field("_RetreatParameters", &S::_retreatParameters)});
+        return std::tuple_cat(
+            UnitAIController::Fields(field),
+            std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters),
+                       field("_FindTargetParameters", &S::_findTargetParameters),
+                       field("_RetreatParameters", &S::_retreatParameters)});
     }
 
 private:
@@ -100,7 +125,9 @@ class CrossbowAIController : public UnitAIController {
 public:
     static constexpr auto Fields(auto field) {
         using S = CrossbowAIController;
-        return std::tuple_cat(UnitAIController::Fields(field), std::tuple{field("_FindTargetParameters", &S::_findTargetParameters), field("_AttackTargetParameters", &S::_attackTargetParameters)});
+        return std::tuple_cat(UnitAIController::Fields(field),
+                              std::tuple{field("_FindTargetParameters", &S::_findTargetParameters),
+                                         field("_AttackTargetParameters", &S::_attackTargetParameters)});
     }
 
 private:
@@ -116,7 +143,8 @@ class IceTowerAIController : public UnitAIController {
 public:
     static constexpr auto Fields(auto field) {
         using S = IceTowerAIController;
-        return std::tuple_cat(UnitAIController::Fields(field), std::tuple{field("_attackZoneParams", &S::_attackZoneParams)});
+        return std::tuple_cat(UnitAIController::Fields(field),
+                              std::tuple{field("_attackZoneParams", &S::_attackZoneParams)});
     }
 
 private:
@@ -134,10 +162,11 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = TD_AIController;
-        return std::tuple_cat(UnitAIController::Fields(field),
-                              std::tuple{field("PathPointsDestinationParameters", &S::PathPointsDestinationParameters),
-                                         field("_AttackTargetParameters", &S::_attackTargetParameters),
-                                         field("_PursueTargetParameters", &S::_pursueTargetParameters)});
+        return std::tuple_cat(
+            UnitAIController::Fields(field),
+            std::tuple{field("PathPointsDestinationParameters", &S::PathPointsDestinationParameters),
+                       field("_AttackTargetParameters", &S::_attackTargetParameters),
+                       field("_PursueTargetParameters", &S::_pursueTargetParameters)});
     }
 
 private:

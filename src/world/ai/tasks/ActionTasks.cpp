@@ -67,8 +67,8 @@ TaskStatus ZoneAttackTask::Run() {
 
 TaskStatus WorkTask::Run() {
     const BlackboardMovementData& movement = Movement();
-    const bool isAtWork =
-        movement.TargetPoint && movement.DestinationReached && movement.MovementType == MovementType::ConcretePoint;
+    const bool isAtWork = movement.TargetPoint && movement.DestinationReached &&
+                          movement.MovementType == MovementType::ConcretePoint;
     auto* work = Unit().GetSkill<WorkSkill>();
     const Ref<SceneObject>& point = Record<PointDestinationParameters>().Point;
     if (!isAtWork || !work || !point || Time::Now() - _lastWorkTime < _randomCd)

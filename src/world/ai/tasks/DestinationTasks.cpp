@@ -27,7 +27,8 @@ TaskStatus PointDestinationTask::Run() {
     const auto& parameters = Record<PointDestinationParameters>();
     if (!parameters.Point)
         return TaskStatus::Failure;
-    return GoTo(parameters.Point->Position(), MovementType::ConcretePoint, parameters.StopDistance, GaitOf(parameters.Walk));
+    return GoTo(parameters.Point->Position(), MovementType::ConcretePoint, parameters.StopDistance,
+                GaitOf(parameters.Walk));
 }
 
 TaskStatus PursueTargetTask::Run() {
@@ -45,7 +46,8 @@ TaskStatus FollowTask::Run() {
         return TaskStatus::Failure;
     if (Target() && Target()->IsAlive())
         return TaskStatus::Success;
-    return GoTo(PlaceBeside(*ally), MovementType::Pursuit, Record<PursueTargetParameters>().StopDistance, Gait::Run);
+    return GoTo(PlaceBeside(*ally), MovementType::Pursuit, Record<PursueTargetParameters>().StopDistance,
+                Gait::Run);
 }
 
 TaskStatus KeepTargetOnDistanceTask::Run() {
@@ -54,17 +56,20 @@ TaskStatus KeepTargetOnDistanceTask::Run() {
     const auto& parameters = Record<KeepTargetOnDistanceParameters>();
     const glm::vec3 target = Target()->Transform().Position();
     const glm::vec3 away = Unit().Position() - target;
-    if (const float distance = glm::length(away); distance >= parameters.ComfortRadiusMin && distance <= parameters.ComfortRadiusMax)
+    if (const float distance = glm::length(away);
+        distance >= parameters.ComfortRadiusMin && distance <= parameters.ComfortRadiusMax)
         return TaskStatus::Success;
 
     const float comfort = (parameters.ComfortRadiusMin + parameters.ComfortRadiusMax) / 2;
-    return GoTo(target + Normalized(away) * comfort, MovementType::KeepDistance, parameters.StopDistance, Gait::Run);
+    return GoTo(target + Normalized(away) * comfort, MovementType::KeepDistance, parameters.StopDistance,
+                Gait::Run);
 }
 
 TaskStatus RetreatFromTargetTask::Run() {
     if (!Target())
         return TaskStatus::Failure;
-    const glm::vec3 away = Normalized((Unit().Position() - Target()->Transform().Position()) * glm::vec3(1, 0, 1));
+    const glm::vec3 away =
+        Normalized((Unit().Position() - Target()->Transform().Position()) * glm::vec3(1, 0, 1));
     const glm::vec3 point = Unit().Position() + away * Record<RetreatFromTargetParameters>().RetreatDist;
     return GoTo(point, MovementType::Retreat, Movement().StopDistance, Gait::Run);
 }

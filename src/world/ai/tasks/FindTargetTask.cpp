@@ -29,7 +29,8 @@ void FindTargetTask::KeepOrReplace() {
             SetTarget(found);
     }
 
-    if (SqrMagnitude(Target()->Transform().Position() - Unit().Position()) <= parameters.Radius * parameters.Radius)
+    if (SqrMagnitude(Target()->Transform().Position() - Unit().Position()) <=
+        parameters.Radius * parameters.Radius)
         _lastTargetSeenTime = Time::Now();
     else if (Time::Now() - _lastTargetSeenTime > parameters.TryFindMissedTargetTime)
         ClearTarget();

@@ -52,7 +52,8 @@ bool MoveToTargetPointTask::NeedsPlan(glm::vec3 destination) const {
         return true;
     if (SqrMagnitude(destination - *_lastTargetPoint) >= SmallestDestinationMove * SmallestDestinationMove)
         return true;
-    return !_movementData->DestinationReached && Time::UnscaledNow() - _lastPathCalculateTime >= PathRecalculateTime;
+    return !_movementData->DestinationReached &&
+           Time::UnscaledNow() - _lastPathCalculateTime >= PathRecalculateTime;
 }
 
 bool MoveToTargetPointTask::Plan(glm::vec3 destination) {
@@ -90,7 +91,8 @@ void MoveToTargetPointTask::Steer() {
     } else if (isLastCorner) {
         Arrive();
     } else {
-        // A chase plans anew in every frame, so waiting for the next would mean never getting past this corner.
+        // A chase plans anew in every frame, so waiting for the next would mean never getting past this
+        // corner.
         ++_targetPathPointIndex;
         Steer();
     }
@@ -119,5 +121,6 @@ glm::vec3 MoveToTargetPointTask::ApplySeparation(glm::vec3 direction) {
     const float share = std::min(glm::length(push), 1.0f) * SeparationIntensity;
     const glm::vec3 axis = Normalized(glm::cross(direction, push));
     // Pushed straight back, it has no side to prefer.
-    return AngleAxis(AngleBetween(direction, push) * share, axis == glm::vec3(0) ? Axis::Up : axis) * direction;
+    return AngleAxis(AngleBetween(direction, push) * share, axis == glm::vec3(0) ? Axis::Up : axis) *
+           direction;
 }

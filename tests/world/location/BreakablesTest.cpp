@@ -2,6 +2,7 @@
 #include "base/UtcClock.h"
 #include "engine/physics/Collider.h"
 #include "units/items/PickableItem.h"
+#include "units/unit/GameUnit.h"
 #include "world/breakables/BreakableObjectEntity.h"
 #include "world/breakables/BreakableObjectsService.h"
 #include "world/location/CampFixture.h"
@@ -19,6 +20,15 @@ protected:
 
     static bool IsSolid(const BreakableObjectEntity& entity) {
         return entity.Object().GetComponent<Collider>()->IsEnabled();
+    }
+
+    static void LetAnHourPass() {
+        DeviceClock::SetSource([now = DeviceClock::UtcNow()] { return now + TimeSpan(TimeSpan::TicksPerHour); });
+    }
+
+    void AwaitRenewCheck(const BreakableObjectEntity& entity, float heroDistance) {
+        FindHero()->Object().SetPosition(entity.WorldPosition() + Axis::Forward * heroDistance);
+        RunFrames(BreakableObjectEntity::FramesBetweenRenewChecks);
     }
 };
 
@@ -70,6 +80,45 @@ TEST_F(BreakablesTest, AFelledTreeTopplesAndIsStillAStumpAfterARestart) {
     EXPECT_FALSE(Shows(Rock(), "Model"));
     EXPECT_FALSE(IsSolid(Rock()));
     EXPECT_TRUE(Shows(Named<BreakableObjectEntity>("Oak2"), "Trunk"));
+}
+
+TEST_F(BreakablesTest, ATreeRenewsOnlyAfterItsCooldownAndWithTheHeroFarAway) {
+    BootAndListen();
+    BreakableObjectEntity& tree = Named<BreakableObjectEntity>("Oak2");
+    while (!tree.IsBroken())
+        Hit(tree);
+    AwaitRenewCheck(tree, 20.1f);
+    EXPECT_TRUE(tree.IsBroken());
+
+    LetAnHourPass();
+    AwaitRenewCheck(tree, 19.9f);
+    EXPECT_TRUE(tree.IsBroken());
+
+    AwaitRenewCheck(tree, 20.1f);
+    EXPECT_FALSE(tree.IsBroken());
+    EXPECT_EQ(tree.NormalizedHealth(), 1);
+    EXPECT_TRUE(IsSolid(tree));
+    EXPECT_TRUE(Shows(tree, "Trunk"));
+    EXPECT_FALSE(Shows(tree, "Stump"));
+    EXPECT_NEAR(tree.Object().FindChild("Trunk")->Up().y, 1, 1e-5);
+}
+
+TEST_F(BreakablesTest, ARockBreaksAloudAndComesBackTimeAfterTime) {
+    BootAndListen();
+    BreakableObjectEntity& rock = Rock();
+    for (int round = 1; round <= 3; ++round) {
+        Resolve<BreakableObjectsService>()->RefreshBreakableObject(rock.GuidId());
+        while (!rock.IsBroken())
+            Hit(rock);
+        EXPECT_FALSE(Shows(rock, "Model"));
+        EXPECT_EQ(TimesPlayed("sound_rock_break"), round);
+        EXPECT_EQ(TimesPlayed("sound_hit_stone"), round * rock.ShotsToBreak);
+
+        LetAnHourPass();
+        AwaitRenewCheck(rock, 23);
+        ASSERT_TRUE(Shows(rock, "Model"));
+        EXPECT_TRUE(IsSolid(rock));
+    }
 }
 
 TEST_F(BreakablesTest, OfTwoObjectsWithOneGuidTheFirstCounts) {

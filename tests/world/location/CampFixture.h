@@ -7,8 +7,6 @@
 class CampFixture : public GameTest, public Tracked {
 protected:
     void BootAndListen() {
-        for (const std::string item : {"Wood", "Stone", "Apple"})
-            Provide("Models/Items/" + item, R"({"template": "Models/Items/Base/Stackable"})");
         BootCamp();
         Audio::onPlay.Subscribe(this, [this](std::string_view group) { _sounds.emplace_back(group); });
     }

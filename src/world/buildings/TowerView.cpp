@@ -9,6 +9,8 @@
 #include "units/damage/TeamsList.h"
 #include "units/model/UnitModelController.h"
 #include "units/unit/Unit.h"
+#include "world/ai/AIService.h"
+#include "world/ai/UnitAIController.h"
 #include "world/buildings/BuildingEntity.h"
 
 #include <algorithm>
@@ -58,6 +60,7 @@ void TowerView::SpawnTower(const std::string& defId) {
         return;
     _towerUnit->SetLevel(Entity().BuildingLevel());
     _towerUnit->Object().SetName(def->Id);
+    AIService::MakeUnitAI(_towerUnit.Get(), model.AiControllerTemplate.Get());
 }
 
 float TowerView::ShowBody(const TowerViewDataAsset::TowerModel& model) {

@@ -4,7 +4,6 @@
 #include "world/buildings/BuildingView.h"
 #include "world/buildings/TowerViewDataAsset.h"
 
-class AIService;
 class Definitions;
 class IResourceLoaderService;
 class ModelRenderer;
@@ -43,6 +42,5 @@ private:
 
     LazyDependency<Definitions> _defs;
     LazyDependency<IResourceLoaderService> _resourceLoader;
-    LazyDependency<AIService> _aiService;
     LazyDependency<TeamsList> _teams;
 };

@@ -1,5 +1,6 @@
 #include "support/game/GameTest.h"
 
+#include "engine/platform/Preferences.h"
 #include "startup/Launch.h"
 #include "startup/SceneManagerService.h"
 
@@ -8,6 +9,9 @@ void GameTest::RegisterComponents(ComponentRegistry& registry) {
 }
 
 void GameTest::BootCamp(std::string_view configJson) {
+    // The tutorial's dialogs would stop time.
+    for (const std::string_view step : {"TutorialIntroduction", "TutorialFirstDawn"})
+        Preferences::SetInt(step, 1);
     Launch(SceneType::CampLocation, configJson);
     RunFrames(3);
 }

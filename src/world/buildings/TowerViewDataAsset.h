@@ -35,7 +35,9 @@ public:
         static constexpr auto Fields(auto field) {
             using S = TowerModel;
             return std::tuple{field("DefId", &S::DefId), field("UnitDefId", &S::UnitDefId),
-                              field("ModelTemplate", &S::ModelTemplate), field("AiControllerTemplate", &S::AiControllerTemplate), field("Bodies", &S::Bodies)};
+                              field("ModelTemplate", &S::ModelTemplate),
+                              field("AiControllerTemplate", &S::AiControllerTemplate),
+                              field("Bodies", &S::Bodies)};
         }
     };
 

@@ -23,7 +23,8 @@ protected:
     }
 
     static void LetAnHourPass() {
-        DeviceClock::SetSource([now = DeviceClock::UtcNow()] { return now + TimeSpan(TimeSpan::TicksPerHour); });
+        DeviceClock::SetSource(
+            [now = DeviceClock::UtcNow()] { return now + TimeSpan(TimeSpan::TicksPerHour); });
     }
 
     void AwaitRenewCheck(const BreakableObjectEntity& entity, float heroDistance) {

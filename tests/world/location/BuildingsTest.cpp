@@ -47,10 +47,11 @@ protected:
 
     // Whether a mob that stands idle near the plot gets wounded.
     bool ShootsAtAMob() {
-        Qel::Unit& mob = *Qel::Unit::Create(
-            Resources::Load<Qel::Unit>("Entities/Units/Creature"), Resolve<Definitions>()->UnitDefDict.At("Brute"),
-            Resources::Load<UnitModelController>("Models/Units/Brute"), Resolve<TeamsList>()->Find("NightMobs"),
-            Plot().WorldPosition() + Axis::Right * 5.0f, NoRotation);
+        Qel::Unit& mob = *Qel::Unit::Create(Resources::Load<Qel::Unit>("Entities/Units/Creature"),
+                                            Resolve<Definitions>()->UnitDefDict.At("Brute"),
+                                            Resources::Load<UnitModelController>("Models/Units/Brute"),
+                                            Resolve<TeamsList>()->Find("NightMobs"),
+                                            Plot().WorldPosition() + Axis::Right * 5.0f, NoRotation);
         mob.SetLevel(1);
         const float health = mob.health().Value();
         const bool wounded = RunUntil([&] { return mob.health().Value() < health; }, 5);

@@ -63,7 +63,12 @@ void DragController::OnBeginDragWidget(IDragItem& item) {
 }
 
 void DragController::OnEndDragWidget(IDragItem& item) {
-    if (_draggedItem == &item)
+    if (_draggedItem != &item)
+        return;
+    // A screen that was closed earlier in this frame has not been disabled yet, but takes no more drops.
+    if (IsBeingDestroyed())
+        Interrupt();
+    else
         EndDrag();
 }
 

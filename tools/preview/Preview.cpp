@@ -1,5 +1,6 @@
 #include "Preview.h"
 
+#include "engine/animation/Rig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float FrameSeconds = 1.0f / 30;
 constexpr int Samples = 4;
+constexpr int PosesPerClip = 8;
 constexpr float SheetFieldOfView = 22;
 constexpr Color Moonlight{0.49f, 0.61f, 1};
 constexpr float MoonIntensity = 0.75f;
@@ -112,9 +114,11 @@ Bitmap Preview::RenderSheet() {
         std::ranges::move(RenderCells(path, size), std::back_inserter(cells));
 
     const int count = static_cast<int>(cells.size());
-    const int columns = _options.Turntable ? 4
-                                           : std::clamp(static_cast<int>(std::ceil(std::sqrt(1.6 * count))),
-                                                        1, std::max(count, 1));
+    int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(1.6 * count))), 1, std::max(count, 1));
+    if (_options.Turntable)
+        columns = 4;
+    else if (!_options.Clips.empty())
+        columns = PosesPerClip;
     const int rows = (count + columns - 1) / columns;
     Bitmap sheet(size * glm::ivec2(columns, rows), IconBackground);
     for (int i = 0; i < count; ++i)
@@ -147,13 +151,39 @@ std::vector<Bitmap> Preview::RenderCells(const std::string& path, glm::ivec2 siz
         _options.Distance.value_or(bounds.Radius / std::tan(glm::radians(SheetFieldOfView / 2)));
     _camera->Near = distance / 20;
     std::vector<Bitmap> cells;
-    for (int side = 0; side < (_options.Turntable ? 4 : 1); ++side) {
-        const float yaw = 180 + _options.Yaw.value_or(30) + 90 * static_cast<float>(side);
-        Scene::Find<Light>()->Object().SetRotation(FromEuler({52, yaw + 45, 0}));
-        cells.push_back(Shoot(bounds.Centre, yaw, _options.Pitch.value_or(28), distance, size));
-    }
+    ForEachPose(subject, [&] {
+        for (int side = 0; side < (_options.Turntable ? 4 : 1); ++side) {
+            const float yaw = 180 + _options.Yaw.value_or(30) + 90 * static_cast<float>(side);
+            Scene::Find<Light>()->Object().SetRotation(FromEuler({52, yaw + 45, 0}));
+            cells.push_back(Shoot(bounds.Centre, yaw, _options.Pitch.value_or(28), distance, size));
+        }
+    });
     DestroyImmediately(subject);
     return cells;
+}
+
+void Preview::ForEachPose(SceneObject& subject, const std::function<void()>& show) const {
+    if (_options.Clips.empty())
+        return show();
+
+    const JsonDocument* document = Resources::LoadJson(_options.ClipSet);
+    if (!document)
+        throw std::runtime_error("There is no set of clips " + _options.ClipSet);
+    ClipSet clips;
+    ReadJson(document->Root(), clips);
+
+    const Rig rig(subject, clips, 1);
+    std::vector<PartPose> poses(clips.Parts().size());
+    for (const std::string& name : _options.Clips) {
+        const AnimationClip* clip = clips.Find(name);
+        if (!clip)
+            throw std::runtime_error("There is no clip " + name);
+        for (int pose = 0; pose < PosesPerClip; ++pose) {
+            clip->Sample(static_cast<float>(pose) / PosesPerClip, poses);
+            rig.Show(poses);
+            show();
+        }
+    }
 }
 
 SceneObject& Preview::Stage(const SceneObject& original) {

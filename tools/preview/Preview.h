@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct PreviewOptions {
     std::vector<std::string> Paths;
     std::string Scene;
     std::vector<std::filesystem::path> ContentFolders;
+
+    // A set of clips, and those of them that each template is shown in, a row of poses for each.
+    std::string ClipSet;
+    std::vector<std::string> Clips;
 
     bool Icons = false;
     bool Turntable = false;
@@ -40,6 +45,8 @@ private:
     Bitmap RenderScene();
     Bitmap RenderSheet();
     std::vector<Bitmap> RenderCells(const std::string& path, glm::ivec2 size);
+    // Calls `show` once in each pose that the options ask for; without clips, once as the subject is.
+    void ForEachPose(SceneObject& subject, const std::function<void()>& show) const;
     SceneObject& Stage(const SceneObject& original);
     void AddSun();
     Bitmap Shoot(glm::vec3 target, float yaw, float pitch, float distance, glm::ivec2 size);

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
     subject->add_option("--scene", options.Scene, "A scene or a template, seen as in the game");
     app.add_option("-o,--output", output, "The PNG file");
     app.add_option("--content", options.ContentFolders, "A further content folder")->allow_extra_args(false);
+    auto* clipSet = app.add_option("--clips", options.ClipSet, "The set of clips that --play takes from");
+    app.add_option("--play", options.Clips, "Clips to pose templates in, a row for each")
+        ->delimiter(',')
+        ->needs(clipSet);
     app.add_flag("--icons", options.Icons, "Draw models as their icons");
     app.add_flag("--turntable", options.Turntable, "Show each from four sides");
     app.add_flag("--night", options.Night, "By moonlight");

@@ -1,3 +1,4 @@
+#include "app/AppComponents.h"
 #include "backbone/BackboneFixture.h"
 #include "backbone/requests/GenericStatusMessage.h"
 #include "backbone/requests/RequestQueueEventProcessor.h"
@@ -32,6 +33,7 @@ protected:
     void RegisterComponents(ComponentRegistry& registry) override {
         BackboneFixture::RegisterComponents(registry);
         RegisterUiComponents(registry);
+        RegisterAppComponents(registry);
     }
 
     void RegisterServices(Container& container) override {

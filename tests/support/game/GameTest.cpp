@@ -1,6 +1,12 @@
 #include "support/game/GameTest.h"
 
 #include "engine/platform/Preferences.h"
+#include "app/scene/HeroProvider.h"
+#include "backbone/commands/SharedLogicCommand.h"
+#include "core/sharedlogic/definitions/Definitions.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
+#include "rules/storage/StorageModule.h"
 #include "startup/Launch.h"
 #include "startup/SceneManagerService.h"
 
@@ -12,6 +18,8 @@ void GameTest::BootCamp(std::string_view configJson) {
     // The tutorial's dialogs would stop time.
     for (const std::string_view step : {"TutorialIntroduction", "TutorialFirstDawn"})
         Preferences::SetInt(step, 1);
+    Preferences::SetInt("TutorialIntroduction", 1);
+    Preferences::SetInt("TutorialFirstDawn", 1);
     Launch(SceneType::CampLocation, configJson);
     RunFrames(3);
 }
@@ -24,6 +32,29 @@ void GameTest::Restart() {
 void GameTest::ReloadCamp() {
     Resolve<SceneManagerService>()->LoadScene(SceneType::CampLocation, true);
     RunFrames(3);
+}
+
+Game::Unit& GameTest::Hero() {
+    return *FindHero();
+}
+
+int GameTest::Give(const std::string& itemId, int count) {
+    int slot = 0;
+    while (!Resolve<StorageModule>()->IsEmpty("Inventory", slot))
+        ++slot;
+    const int durability = Resolve<Definitions>()->ItemDefDict.At(itemId).Durability;
+    SharedLogicCommand::StorageModule::AddItem(itemId, count, durability, "Inventory", slot);
+    return slot;
+}
+
+int GameTest::CountInBag(const std::string& itemId) {
+    return Resolve<StorageModule>()->GetSumStack("Inventory", itemId);
+}
+
+void GameTest::Tap(InputButton button) {
+    Input::Post(ButtonEvent{button, true});
+    Input::Post(ButtonEvent{button, false});
+    RunFrames(2);
 }
 
 void GameTest::Launch(SceneType firstScene, std::string_view configJson) {

@@ -1,0 +1,142 @@
+#include "app/settings/SettingsContainer.h"
+#include "backbone/commands/SharedLogicCommand.h"
+#include "engine/Application.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/platform/PlatformSystem.h"
+#include "engine/scene/Time.h"
+#include "screens/ads/AdsManager.h"
+#include "screens/dialogs/SettingsDialog.h"
+#include "screens/rating/RateUsScreen.h"
+#include "screens/tutorial/TutorialDialog.h"
+#include "support/game/GameTest.h"
+#include "ui/gui/Gui.h"
+#include "ui/widgets/DefaultDialog.h"
+#include "units/unit/GameUnit.h"
+#include "world/night/TowerDefenseService.h"
+
+namespace {
+
+// A video service that is ready at once, and ends a video when the test says so.
+struct ManualVideos : RewardedVideo {
+    bool IsInitialized() const override { return true; }
+    void SetMetaData(const std::string&, const std::string&, const std::string&) override {}
+    void Initialize(const std::string&, bool, Ref<RewardedVideoListener>) override {}
+    void Load(const std::string& placement, Ref<RewardedVideoListener> listener) override { listener->OnAdLoaded(placement); }
+    void Show(const std::string&, Ref<RewardedVideoListener> listener) override { Viewer = listener; }
+
+    Ref<RewardedVideoListener> Viewer;
+};
+
+struct DialogsTest : GameTest {
+    void Configure(EngineOptions& options) override {
+        options.Platform.Videos = videos;
+        options.Platform.OpenUrl = [this](const std::string&) { ++pagesOpened; };
+    }
+
+    template <typename T>
+    static T* TopDialog() {
+        return dynamic_cast<T*>(Resolve<Gui>()->TopDialog());
+    }
+
+    void Click(std::string_view path) {
+        RunFrames();
+        mouse.Click(*Resolve<Gui>()->TopDialog()->Object().FindDescendant(path));
+    }
+
+    // Nights with nothing in them, which are won at once.
+    void ProvideEmptyNights() const {
+        Provide("Definitions/TDWaves", R"([{"Level": 1, "SubLevel": 0, "Path": "Nowhere", "EnableDelay": 1},
+            {"Level": 2, "SubLevel": 0, "Path": "Nowhere"}, {"Level": 2, "SubLevel": 1, "Path": "Nowhere"}])");
+    }
+
+    std::shared_ptr<ManualVideos> videos = std::make_shared<ManualVideos>();
+    int pagesOpened = 0;
+};
+
+TEST_F(DialogsTest, TheBackKeyOpensTheSettingsWhichStopTimeAndASecondOneQuits) {
+    BootCamp();
+    RunSeconds(1);
+    Tap(Key::Escape);
+    ASSERT_TRUE(TopDialog<SettingsDialog>());
+    EXPECT_EQ(Time::Scale(), 0);
+
+    const auto settings = Resolve<SettingsContainer>();
+    Click("Sounds/Toggle");
+    EXPECT_FALSE(settings->IsSoundsEnabled());
+    Click("Sounds/Slider");
+    EXPECT_TRUE(settings->IsSoundsEnabled());
+    EXPECT_NEAR(settings->SoundVolume(), 0.5f, 0.02f);
+    Click("Sixty");
+    EXPECT_EQ(settings->GetTargetFps(), 60);
+
+    Tap(Key::Escape);
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(DialogsTest, AFallenHeroKeepsHisBagOnlyForAVideoWatchedToItsEnd) {
+    using Ending = std::function<void(RewardedVideoListener&)>;
+    const std::pair<Ending, int> cases[] = {
+        {[](auto& viewer) { viewer.OnAdShowComplete("", AdCompletionState::Completed); }, 3},
+        {[](auto& viewer) { viewer.OnAdShowComplete("", AdCompletionState::Skipped); }, 0},
+        {[](auto& viewer) { viewer.OnAdShowFailure("", "NoFill", ""); }, 0},
+        {nullptr, 0},
+    };
+    BootCamp();
+    for (const auto& [ending, woodLeft] : cases) {
+        Give("Wood", 3 - CountInBag("Wood"));
+        Hero().Die();
+        RunSeconds(1.9);
+        EXPECT_FALSE(TopDialog<DefaultDialog>());
+        RunSeconds(0.2);
+        Tap(Key::Escape);
+        ASSERT_TRUE(TopDialog<DefaultDialog>());
+
+        Click(ending ? "ButtonB" : "ButtonA");
+        RunFrames(2);
+        if (ending)
+            ending(*videos->Viewer);
+        RunFrames(5);
+        EXPECT_TRUE(Hero().IsAlive());
+        EXPECT_EQ(CountInBag("Wood"), woodLeft);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(DialogsTest, TheIntroductionStartsTheFirstNightAndEachHintComesOnce) {
+    ProvideEmptyNights();
+    Launch(SceneType::CampLocation);
+    ASSERT_TRUE(RunUntil([] { return Resolve<Gui>() && TopDialog<TutorialDialog>(); }, 3));
+    Click("Ready");
+    EXPECT_TRUE(Resolve<TowerDefenseService>()->LevelInProgress());
+
+    ASSERT_TRUE(RunUntil([] { return TopDialog<TutorialDialog>(); }));
+    EXPECT_EQ(Resolve<TowerDefenseService>()->CurrentSubLevel(), 1);
+
+    StartEngine();
+    Launch(SceneType::CampLocation);
+    RunSeconds(3);
+    EXPECT_FALSE(TopDialog<TutorialDialog>());
+}
+
+TEST_F(DialogsTest, ARatingIsAskedForAtTheSecondLevelUntilItIsGiven) {
+    ProvideEmptyNights();
+    BootCamp();
+    TowerDefenseService& nights = *Resolve<TowerDefenseService>();
+    while (nights.CurrentLevel() < 2)
+        SharedLogicCommand::TowerDefenseModule::CompleteSubLevel();
+
+    nights.StartNextLevel();
+    ASSERT_TRUE(RunUntil([] { return TopDialog<RateUsScreen>(); }, 1));
+    Click("Four");
+    Click("One");
+    EXPECT_TRUE(RunUntil([] { return TopDialog<RateUsScreen>()->Phase() == RateUsScreen::Phases::Outro; }, 2));
+    EXPECT_EQ(pagesOpened, 1);
+    Click("Finish");
+
+    nights.StartNextLevel();
+    RunSeconds(1);
+    EXPECT_EQ(nights.CurrentSubLevel(), 2);
+    EXPECT_FALSE(TopDialog<RateUsScreen>());
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "backbone/commands/SharedLogicCommand.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Label.h"
+#include "rules/storage/StorageModule.h"
+#include "screens/inventory/InventoryScreen.h"
+#include "screens/inventory/WearedItemSolidityIndicator.h"
+#include "screens/storage/ItemsScrollView.h"
+#include "screens/storage/StorageItemWidget.h"
+#include "support/game/GameTest.h"
+#include "ui/drag/DragController.h"
+#include "ui/gui/Gui.h"
+#include "units/equipment/EquipmentManager.h"
+#include "units/items/PickableItem.h"
+#include "units/unit/Attack.h"
+#include "units/unit/GameUnit.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct InventoryTest : GameTest {
+    void SetUp() override {
+        GameTest::SetUp();
+        BootCamp();
+    }
+
+    void Open() {
+        Tap(Key::I);
+        RunFrames(2);
+    }
+
+    static SceneObject& Node(std::string_view path) { return *Resolve<Gui>()->Get<InventoryScreen>()->Object().FindDescendant(path); }
+    static StorageItemWidget& Slot(int index) { return *Node("Items").GetComponent<ItemsScrollView>()->Widgets().at(index); }
+    static const std::string& Text(std::string_view path) { return Node(path).GetComponent<Label>()->Text(); }
+    static int EquipmentSlot(std::string_view id) { return Resolve<EquipmentManager>()->GetStorageSlotIndex(id); }
+    static ItemData Worn(std::string_view id) { return Resolve<StorageModule>()->GetData("Equipment", EquipmentSlot(id)); }
+};
+
+TEST_F(InventoryTest, DraggingSplitsAndMergesAStack) {
+    Give("Wood", 10);
+    Open();
+    mouse.Drag(Slot(0), Slot(7));
+    EXPECT_EQ(Slot(0).ItemData().stack, 5);
+    EXPECT_EQ(Slot(7).ItemData().stack, 5);
+    mouse.Drag(Slot(7), Slot(0));
+    EXPECT_EQ(Slot(0).ItemData().stack, 10);
+    EXPECT_TRUE(Slot(7).IsEmpty());
+}
+
+TEST_F(InventoryTest, AWeaponDroppedOnTheHeroTakesThePlaceOfHisOwnAndWoodDoesNot) {
+    Give("IronSword");
+    Give("Wood");
+    Open();
+    const std::string damageBefore = Text("Damage");
+    mouse.Click(Slot(0));
+    EXPECT_THAT(Text("Details/Line1"), HasSubstr("Damage: "));
+
+    mouse.Drag(Slot(0), Node("Portrait"));
+    mouse.Drag(Slot(1), Node("WeaponSlot"));
+    EXPECT_EQ(Hero().MainAttack()->Def().Id, "IronSword");
+    EXPECT_EQ(Slot(0).ItemData().id, "WoodenSword");
+    EXPECT_NE(Text("Damage"), damageBefore);
+}
+
+TEST_F(InventoryTest, SmashingLeavesCoinsInTheBucket) {
+    Give("IronSword");
+    Open();
+    mouse.Drag(Slot(0), Node("Reward"));
+    const std::string promised = Text("Reward");
+    mouse.Click(Node("Smash"));
+
+    const ItemData coins = Resolve<StorageModule>()->GetData("TrashBucket", 0);
+    EXPECT_EQ(coins.id, "Coin");
+    EXPECT_EQ(promised, "Coins: " + std::to_string(coins.stack));
+    EXPECT_EQ(CountInBag("IronSword"), 0);
+}
+
+TEST_F(InventoryTest, AnItemDraggedOffThePanelsFallsToTheGroundOnThatSide) {
+    Give("Stone", 4);
+    Open();
+    mouse.Drag(Slot(0), {20, 360});
+    RunSeconds(1);
+    EXPECT_EQ(CountInBag("Stone"), 0);
+    ASSERT_TRUE(Scene::Find<PickableItem>());
+    EXPECT_LT(Scene::Find<PickableItem>()->Object().Position().x, Hero().Position().x - 0.5f);
+}
+
+TEST_F(InventoryTest, ADragEndsEvenIfItsSlotEmptiesOnTheWay) {
+    Give("Wood", 2);
+    Open();
+    mouse.PickUp(Slot(0), Slot(1));
+    SharedLogicCommand::StorageModule::Clear("Inventory", 0);
+    mouse.Release();
+    EXPECT_FALSE(Scene::Find<DragController>()->IsDragging());
+}
+
+TEST_F(InventoryTest, FoodGoesToItsSlotByItselfUnlessThatHoldsAnotherKind) {
+    const ItemData before = Worn("Supplement");
+    Give(before.id, 2);
+    Give("HealthPotion");
+    RunFrames(2);
+    EXPECT_EQ(Worn("Supplement").stack, before.stack + 2);
+    EXPECT_EQ(CountInBag("HealthPotion"), 1);
+}
+
+TEST_F(InventoryTest, TheHudWarnsOfAWornWeapon) {
+    const Image& icon = *Scene::Find<WearedItemSolidityIndicator>()->Object().GetComponent<Image>();
+    EXPECT_EQ(icon.GetColor().a, 0);
+    SharedLogicCommand::StorageModule::RemoveDurability(Worn("Weapon").durability * 7 / 10, "Equipment", EquipmentSlot("Weapon"));
+    RunFrames();
+    EXPECT_EQ(icon.GetColor().a, 1);
+}
+
+} // namespace

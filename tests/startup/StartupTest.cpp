@@ -1,0 +1,193 @@
+#include "app/resources/AssetsContainer.h"
+#include "app/resources/DesignContainer.h"
+#include "app/resources/ResourceLoaderService.h"
+#include "app/services/QualityService.h"
+#include "app/services/SignalBus.h"
+#include "app/settings/SettingsContainer.h"
+#include "backbone/Config.h"
+#include "backbone/storage/Storage.h"
+#include "base/Files.h"
+#include "engine/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
+#include "startup/DataFolderLock.h"
+#include "startup/SceneManagerService.h"
+#include "startup/tasks/TaskLoadConfig.h"
+#include "support/game/GameTest.h"
+#include "world/night/TowerDefenseService.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class AdsManager;
+class AIService;
+class Analytics;
+class CommandProcessor;
+class Definitions;
+class EngineEventsProvider;
+class Gui;
+class IGui;
+class ILocalization;
+class InternetChecker;
+class IPlayerIdProvider;
+class ISharedLogic;
+class RequestQueueEventProcessor;
+class SharedTime;
+class StorageModule;
+class TeamsList;
+class UpdateProvider;
+
+namespace {
+
+struct StartupTest : GameTest {
+    std::filesystem::path Database() const { return dataFolder.Path() / "database.sqlite"; }
+
+    void SaveAGameAndQuit() {
+        BootCamp();
+        Give("Wood", 7);
+        RunFrames();
+        StopEngine();
+    }
+
+    template <typename... Services>
+    static void ExpectResolvable() {
+        for (const TypeId type : {TypeId::Of<Services>()...})
+            EXPECT_TRUE(ContainerHolder::Container().Resolve(type)) << type.FullName();
+    }
+};
+
+TEST_F(StartupTest, AColdBootShowsTheStartSceneForTwoSecondsAndThenLoadsTheCamp) {
+    Launch(SceneType::Initialization);
+    RunSeconds(1.9);
+    EXPECT_EQ(Scene::Name(), "Initialization");
+    ExpectResolvable<Container, SignalBus, IResourceLoaderService, Definitions, SettingsContainer, ILocalization, AdsManager,
+                     TeamsList, Analytics, DesignContainer, AssetsContainer, Config, UpdateProvider, CommandProcessor,
+                     RequestQueueEventProcessor, IPlayerIdProvider, SharedTime, InternetChecker, IStorage, ISharedLogic,
+                     StorageModule, EngineEventsProvider, SceneManagerService, QualityService, Gui, IGui>();
+
+    RunSeconds(0.3);
+    EXPECT_TRUE(Resolve<SceneManagerService>()->IsGameScene());
+    std::vector<std::string> milestones = log.Lines();
+    std::erase_if(milestones, [](const std::string& line) {
+        return line.find("successfully") == line.npos && !line.starts_with("Services");
+    });
+    EXPECT_THAT(milestones, ElementsAre("Services initialization complete", "Initialization successfully unloaded",
+                                        "CampLocation successfully loaded"));
+}
+
+TEST_F(StartupTest, AReloadRenewsTheCampsServicesKeepsTheOthersAndLeavesNothingBehind) {
+    BootCamp();
+    RunSeconds(1);
+    const Ref<SettingsContainer> settings = Resolve<SettingsContainer>();
+    std::optional<size_t> objectCount;
+    for (int reload = 0; reload < 3; ++reload) {
+        const Ref<TowerDefenseService> nights = Resolve<TowerDefenseService>();
+        nights->StartNextLevel();
+        RunSeconds(6);
+
+        Resolve<SceneManagerService>()->LoadScene(SceneType::CampLocation, true);
+        ReloadCamp();
+        EXPECT_TRUE(log.Contains("another scene is on its way"));
+        EXPECT_FALSE(nights);
+        EXPECT_FALSE(Resolve<TowerDefenseService>()->LevelInProgress());
+        EXPECT_TRUE(Resolve<SettingsContainer>() == settings);
+
+        // Pooled widgets stay, inactive, and passing effects come and go.
+        RunSeconds(1);
+        const size_t count = Scene::AllObjects().size();
+        EXPECT_NEAR(count, objectCount.emplace(objectCount.value_or(count)), 30);
+    }
+}
+
+TEST_F(StartupTest, SettingsAndTheProfileSurviveARestart) {
+    BootCamp();
+    Resolve<SettingsContainer>()->SetTargetFps(120);
+    Resolve<SettingsContainer>()->SetMusicVolume(0.7f);
+    Resolve<SettingsContainer>()->SetMusicEnabled(false);
+    Give("Wood", 7);
+    RunFrames();
+
+    Restart();
+    EXPECT_EQ(CountInBag("Wood"), 7);
+    EXPECT_EQ(Device::TargetFrameRate(), 60);
+    EXPECT_EQ(Audio::MusicVolume(), 0);
+    Resolve<SettingsContainer>()->SetMusicEnabled(true);
+    EXPECT_EQ(Audio::MusicVolume(), 0.7f);
+}
+
+TEST_F(StartupTest, ASaveSignedWithAnotherKeyIsSetAside) {
+    SaveAGameAndQuit();
+    std::filesystem::remove(dataFolder.Path() / "auth.key");
+    Restart();
+    EXPECT_EQ(CountInBag("Wood"), 0);
+    EXPECT_TRUE(log.Contains("It has been moved to " + dataFolder.Path().string()));
+}
+
+TEST_F(StartupTest, ADatabaseThatCannotBeReadIsLeftAloneAndEndsTheGame) {
+    SaveAGameAndQuit();
+    const std::string rubbish(5000, 'x');
+    ReplaceFile(Database(), rubbish);
+
+    StartEngine();
+    Launch(SceneType::Initialization);
+    RunFrames();
+    EXPECT_EQ(Application::ExitCode(), 1);
+    EXPECT_THAT(Application::QuitReason(), HasSubstr(Database().string()));
+    StopEngine();
+    log.TakeErrors();
+    EXPECT_EQ(ReadTextFile(Database()), rubbish);
+}
+
+TEST_F(StartupTest, BadSurroundingsAreRefusedInOneLine) {
+    EXPECT_THAT([&] { Launch(SceneType::Initialization, R"({"Nope": 1})"); },
+                ThrowsMessage<std::exception>(HasSubstr("config.json")));
+
+    dataFolder.Write("auth.key", "too short");
+    EXPECT_THAT([&] { Launch(SceneType::Initialization, "{}"); },
+                ThrowsMessage<std::exception>(testing::Not(HasSubstr("too short"))));
+
+    const DataFolderLock first(dataFolder.Path());
+    EXPECT_THAT([&] { DataFolderLock{dataFolder.Path()}; }, ThrowsMessage<std::exception>(HasSubstr("Another game")));
+    EXPECT_THAT([&] { DataFolderLock{dataFolder.Path() / "auth.key" / "below"}; },
+                ThrowsMessage<std::exception>(HasSubstr("Cannot write")));
+}
+
+// Leaves each transfer for the test to end.
+struct ManualHttp : HttpClient {
+    std::shared_ptr<HttpTransfer> Send(HttpRequest) override { return Last = std::make_shared<HttpTransfer>(); }
+    void Poll() override {}
+
+    std::shared_ptr<HttpTransfer> Last;
+};
+
+struct RemoteConfigTest : GameTest {
+    void Configure(EngineOptions& options) override {
+        options.Platform.Http = http;
+        options.Platform.IsDebugBuild = false;
+    }
+
+    std::shared_ptr<ManualHttp> http = std::make_shared<ManualHttp>();
+};
+
+TEST_F(RemoteConfigTest, TheTaskCompletesHoweverItsRequestEnds) {
+    BootCamp();
+    const struct {
+        HttpState State;
+        std::string Body;
+        int BatchSize;
+    } cases[] = {{HttpState::Aborted, "", 1}, {HttpState::Finished, "{", 1}, {HttpState::Finished, R"({"CommandsBatchSize": 4})", 4}};
+    for (const auto& [state, body, batchSize] : cases) {
+        int completions = 0;
+        const auto task = std::make_shared<TaskLoadConfig>();
+        task->OnComplete.Subscribe(task.get(), [&] { ++completions; });
+        task->Run();
+        *http->Last = {.State = state, .Status = 200, .Body = Bytes(body.begin(), body.end())};
+        RunFrames(2);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(Resolve<Config>()->CommandsBatchSize, batchSize);
+    }
+}
+
+} // namespace

@@ -62,10 +62,11 @@ TEST_F(StartupTest, AColdBootShowsTheStartSceneForTwoSecondsAndThenLoadsTheCamp)
     Launch(SceneType::Initialization);
     RunSeconds(1.9);
     EXPECT_EQ(Scene::Name(), "Initialization");
-    ExpectResolvable<Container, SignalBus, IResourceLoaderService, Definitions, SettingsContainer, ILocalization, AdsManager,
-                     TeamsList, Analytics, DesignContainer, AssetsContainer, Config, UpdateProvider, CommandProcessor,
-                     RequestQueueEventProcessor, IPlayerIdProvider, SharedTime, InternetChecker, IStorage, ISharedLogic,
-                     StorageModule, EngineEventsProvider, SceneManagerService, QualityService, Gui, IGui>();
+    ExpectResolvable<Container, SignalBus, IResourceLoaderService, Definitions, SettingsContainer,
+                     ILocalization, AdsManager, TeamsList, Analytics, DesignContainer, AssetsContainer,
+                     Config, UpdateProvider, CommandProcessor, RequestQueueEventProcessor, IPlayerIdProvider,
+                     SharedTime, InternetChecker, IStorage, ISharedLogic, StorageModule, EngineEventsProvider,
+                     SceneManagerService, QualityService, Gui, IGui>();
 
     RunSeconds(0.3);
     EXPECT_TRUE(Resolve<SceneManagerService>()->IsGameScene());
@@ -73,8 +74,9 @@ TEST_F(StartupTest, AColdBootShowsTheStartSceneForTwoSecondsAndThenLoadsTheCamp)
     std::erase_if(milestones, [](const std::string& line) {
         return line.find("successfully") == line.npos && !line.starts_with("Services");
     });
-    EXPECT_THAT(milestones, ElementsAre("Services initialization complete", "Initialization successfully unloaded",
-                                        "CampLocation successfully loaded"));
+    EXPECT_THAT(milestones,
+                ElementsAre("Services initialization complete", "Initialization successfully unloaded",
+                            "CampLocation successfully loaded"));
 }
 
 TEST_F(StartupTest, AReloadRenewsTheCampsServicesKeepsTheOthersAndLeavesNothingBehind) {
@@ -149,14 +151,17 @@ TEST_F(StartupTest, BadSurroundingsAreRefusedInOneLine) {
                 ThrowsMessage<std::exception>(testing::Not(HasSubstr("too short"))));
 
     const DataFolderLock first(dataFolder.Path());
-    EXPECT_THAT([&] { DataFolderLock{dataFolder.Path()}; }, ThrowsMessage<std::exception>(HasSubstr("Another game")));
+    EXPECT_THAT([&] { DataFolderLock{dataFolder.Path()}; },
+                ThrowsMessage<std::exception>(HasSubstr("Another game")));
     EXPECT_THAT([&] { DataFolderLock{dataFolder.Path() / "auth.key" / "below"}; },
                 ThrowsMessage<std::exception>(HasSubstr("Cannot write")));
 }
 
 // Leaves each transfer for the test to end.
 struct ManualHttp : HttpClient {
-    std::shared_ptr<HttpTransfer> Send(HttpRequest) override { return Last = std::make_shared<HttpTransfer>(); }
+    std::shared_ptr<HttpTransfer> Send(HttpRequest) override {
+        return Last = std::make_shared<HttpTransfer>();
+    }
     void Poll() override {}
 
     std::shared_ptr<HttpTransfer> Last;
@@ -177,7 +182,9 @@ TEST_F(RemoteConfigTest, TheTaskCompletesHoweverItsRequestEnds) {
         HttpState State;
         std::string Body;
         int BatchSize;
-    } cases[] = {{HttpState::Aborted, "", 1}, {HttpState::Finished, "{", 1}, {HttpState::Finished, R"({"CommandsBatchSize": 4})", 4}};
+    } cases[] = {{HttpState::Aborted, "", 1},
+                 {HttpState::Finished, "{", 1},
+                 {HttpState::Finished, R"({"CommandsBatchSize": 4})", 4}};
     for (const auto& [state, body, batchSize] : cases) {
         int completions = 0;
         const auto task = std::make_shared<TaskLoadConfig>();

@@ -21,7 +21,9 @@ struct ManualVideos : RewardedVideo {
     bool IsInitialized() const override { return true; }
     void SetMetaData(const std::string&, const std::string&, const std::string&) override {}
     void Initialize(const std::string&, bool, Ref<RewardedVideoListener>) override {}
-    void Load(const std::string& placement, Ref<RewardedVideoListener> listener) override { listener->OnAdLoaded(placement); }
+    void Load(const std::string& placement, Ref<RewardedVideoListener> listener) override {
+        listener->OnAdLoaded(placement);
+    }
     void Show(const std::string&, Ref<RewardedVideoListener> listener) override { Viewer = listener; }
 
     Ref<RewardedVideoListener> Viewer;
@@ -129,7 +131,8 @@ TEST_F(DialogsTest, ARatingIsAskedForAtTheSecondLevelUntilItIsGiven) {
     ASSERT_TRUE(RunUntil([] { return TopDialog<RateUsScreen>(); }, 1));
     Click("Four");
     Click("One");
-    EXPECT_TRUE(RunUntil([] { return TopDialog<RateUsScreen>()->Phase() == RateUsScreen::Phases::Outro; }, 2));
+    EXPECT_TRUE(
+        RunUntil([] { return TopDialog<RateUsScreen>()->Phase() == RateUsScreen::Phases::Outro; }, 2));
     EXPECT_EQ(pagesOpened, 1);
     Click("Finish");
 

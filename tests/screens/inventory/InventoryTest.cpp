@@ -29,11 +29,19 @@ struct InventoryTest : GameTest {
         RunFrames(2);
     }
 
-    static SceneObject& Node(std::string_view path) { return *Resolve<Gui>()->Get<InventoryScreen>()->Object().FindDescendant(path); }
-    static StorageItemWidget& Slot(int index) { return *Node("Items").GetComponent<ItemsScrollView>()->Widgets().at(index); }
+    static SceneObject& Node(std::string_view path) {
+        return *Resolve<Gui>()->Get<InventoryScreen>()->Object().FindDescendant(path);
+    }
+    static StorageItemWidget& Slot(int index) {
+        return *Node("Items").GetComponent<ItemsScrollView>()->Widgets().at(index);
+    }
     static const std::string& Text(std::string_view path) { return Node(path).GetComponent<Label>()->Text(); }
-    static int EquipmentSlot(std::string_view id) { return Resolve<EquipmentManager>()->GetStorageSlotIndex(id); }
-    static ItemData Worn(std::string_view id) { return Resolve<StorageModule>()->GetData("Equipment", EquipmentSlot(id)); }
+    static int EquipmentSlot(std::string_view id) {
+        return Resolve<EquipmentManager>()->GetStorageSlotIndex(id);
+    }
+    static ItemData Worn(std::string_view id) {
+        return Resolve<StorageModule>()->GetData("Equipment", EquipmentSlot(id));
+    }
 };
 
 TEST_F(InventoryTest, DraggingSplitsAndMergesAStack) {
@@ -106,7 +114,8 @@ TEST_F(InventoryTest, FoodGoesToItsSlotByItselfUnlessThatHoldsAnotherKind) {
 TEST_F(InventoryTest, TheHudWarnsOfAWornWeapon) {
     const Image& icon = *Scene::Find<WearedItemSolidityIndicator>()->Object().GetComponent<Image>();
     EXPECT_EQ(icon.GetColor().a, 0);
-    SharedLogicCommand::StorageModule::RemoveDurability(Worn("Weapon").durability * 7 / 10, "Equipment", EquipmentSlot("Weapon"));
+    SharedLogicCommand::StorageModule::RemoveDurability(Worn("Weapon").durability * 7 / 10, "Equipment",
+                                                        EquipmentSlot("Weapon"));
     RunFrames();
     EXPECT_EQ(icon.GetColor().a, 1);
 }

@@ -1,6 +1,5 @@
 #include "support/game/GameTest.h"
 
-#include "engine/platform/Preferences.h"
 #include "app/scene/HeroProvider.h"
 #include "backbone/commands/SharedLogicCommand.h"
 #include "core/sharedlogic/definitions/Definitions.h"

@@ -15,7 +15,8 @@ class GameTest : public EngineTest {
 protected:
     void RegisterComponents(ComponentRegistry& registry) override;
 
-    // Starts directly in the camp, with the tutorial behind the player, and runs until its services have loaded.
+    // Starts directly in the camp, with the tutorial behind the player, and runs until its services have
+    // loaded.
     void BootCamp(std::string_view configJson = {});
     // Quits, and boots the camp again on the same data folder.
     void Restart();

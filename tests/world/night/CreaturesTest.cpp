@@ -20,14 +20,19 @@ struct CreaturesTest : GameTest, Tracked {
         BootCamp();
     }
 
-    static Ref<Qel::Unit> Create(const char* id, const char* team, const std::string& mind, glm::vec3 offset) {
-        return Resolve<UnitsCreationService>()->CreateUnit(id, Resolve<ITeamsProvider>()->GetTeamWithName(team), 1,
-                                                           Resources::Load<UnitAIController>("AI/UnitsAI/" + mind),
-                                                           Hero().Position() + offset, NoRotation);
+    static Ref<Qel::Unit> Create(const char* id, const char* team, const std::string& mind,
+                                 glm::vec3 offset) {
+        return Resolve<UnitsCreationService>()->CreateUnit(
+            id, Resolve<ITeamsProvider>()->GetTeamWithName(team), 1,
+            Resources::Load<UnitAIController>("AI/UnitsAI/" + mind), Hero().Position() + offset, NoRotation);
     }
 
-    static float DistanceToHero(const Ref<Qel::Unit>& unit) { return glm::distance(unit->Position(), Hero().Position()); }
-    static bool IsWounded(const Qel::Unit& unit) { return unit.health().Value() < unit.health().valueMax().Total(); }
+    static float DistanceToHero(const Ref<Qel::Unit>& unit) {
+        return glm::distance(unit->Position(), Hero().Position());
+    }
+    static bool IsWounded(const Qel::Unit& unit) {
+        return unit.health().Value() < unit.health().valueMax().Total();
+    }
 };
 
 TEST_F(CreaturesTest, AWolfHuntsTheHeroAndGivesUpOnceHeIsGone) {
@@ -71,7 +76,8 @@ TEST_F(CreaturesTest, FarFromTheHeroNobodyThinks) {
 TEST_F(CreaturesTest, AnEntryRespawnsItsUnitOnlyOutOfSight) {
     std::vector<Ref<Qel::Unit>> born;
     Qel::Unit::onRegistred.Subscribe(this, [&](Qel::Unit& unit) { born.emplace_back(&unit); });
-    Spawn(R"({"position": [0, 0, -12], "components": {"UnitSceneEntry": {"id": "Chicken", "_respawnIfDie": true, "_respawnDelay": 1}}})");
+    Spawn(
+        R"({"position": [0, 0, -12], "components": {"UnitSceneEntry": {"id": "Chicken", "_respawnIfDie": true, "_respawnDelay": 1}}})");
     RunFrames();
     born.at(0)->Die();
     RunSeconds(Qel::Unit::DecayTime + 8);
@@ -83,10 +89,12 @@ TEST_F(CreaturesTest, AnEntryRespawnsItsUnitOnlyOutOfSight) {
 }
 
 TEST_F(CreaturesTest, ASpawnerKeepsItsPausesAndRefusesWhileBusy) {
-    UnitsSpawner& spawner = *Spawn(R"({"name": "Den", "position": [0, 0, -12], "components": {"UnitsSpawner": {
+    UnitsSpawner& spawner =
+        *Spawn(R"({"name": "Den", "position": [0, 0, -12], "components": {"UnitsSpawner": {
         "QueueUnitSpawnParams": [{"UnitSpawnParams": {"UnitId": "Chicken"}, "Count": 2}, {"UnitSpawnParams": {"UnitId": "Wolf"}, "Count": 1}],
         "UnitWeightSpawnParams": [{"UnitSpawnParams": {"UnitId": "Wolf"}}, {"UnitSpawnParams": {"UnitId": "Spider"}, "Weight": 1}],
-        "ConstantUnitsCount": 2, "spawnDelayBetweenUnitsType": "BetweenUnitsConstant", "ConstantSpawnDelay": 1}}})").GetComponent<UnitsSpawner>();
+        "ConstantUnitsCount": 2, "spawnDelayBetweenUnitsType": "BetweenUnitsConstant", "ConstantSpawnDelay": 1}}})")
+             .GetComponent<UnitsSpawner>();
     std::vector<std::string> ids;
     spawner.OnUnitSpawn.Subscribe(this, [&](const Qel::Unit& unit) { ids.push_back(unit.Id()); });
 

@@ -1,7 +1,7 @@
 #include "backbone/commands/SharedLogicCommand.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/Light.h"
+#include "engine/resources/Resources.h"
 #include "screens/dialogs/TowerDefenseLevelEndScreen.h"
 #include "support/game/GameTest.h"
 #include "ui/gui/Gui.h"
@@ -24,15 +24,18 @@ struct NightTest : GameTest, Tracked {
         std::string page;
         for (int subLevel = 0; subLevel < 3; ++subLevel) {
             for (const auto& [path, count, delay, pause] : waves) {
-                page += fmt::format(R"({}{{"Level": 1, "SubLevel": {}, "Path": "{}", "UnitId": "Runner", "UnitsCount": {},
+                page += fmt::format(
+                    R"({}{{"Level": 1, "SubLevel": {}, "Path": "{}", "UnitId": "Runner", "UnitsCount": {},
                     "UnitLevel": 1, "EnableDelay": {}, "DelayBetweenUnits": {}, "AIController": "NightMobAI",
-                    "Team": "NightMobs"}})", page.empty() ? "" : ",", subLevel, path, count, delay, pause);
+                    "Team": "NightMobs"}})",
+                    page.empty() ? "" : ",", subLevel, path, count, delay, pause);
             }
         }
         Provide("Definitions/TDWaves", "[" + page + "]");
         clock->SetFrameSeconds(1.0 / 30);
         BootCamp();
-        Nights().OnLevelFinished.Subscribe(this, [this](TDLevelStatus status) { outcomes.push_back(status); });
+        Nights().OnLevelFinished.Subscribe(this,
+                                           [this](TDLevelStatus status) { outcomes.push_back(status); });
     }
 
     static TowerDefenseService& Nights() { return *Resolve<TowerDefenseService>(); }
@@ -104,7 +107,8 @@ TEST_F(NightTest, ATreeFelledByDayIsOnlyRevived) {
 
 TEST_F(NightTest, ALoneMobPassesEveryPointInOrderAndRoundsAWall) {
     Boot({{"West", 1, 0, 0}});
-    Spawn(R"({"layer": "Obstacles", "position": [-16, 1, 2], "components": {"BoxCollider": {"Size": [1, 2, 7]}}})");
+    Spawn(
+        R"({"layer": "Obstacles", "position": [-16, 1, 2], "components": {"BoxCollider": {"Size": [1, 2, 7]}}})");
     Navigation::Rebuild();
     Nights().StartNextLevel();
     RunSeconds(0.2);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <span>
+#include <typeindex>
+#include <vector>
+
+class MarkerProvider;
+class MarkerService;
+class MarkerWidget;
+
+// The permanent screen on which all markers are drawn. It lends each visible provider a widget of its
+// kind, from a pool that only grows. There is one; a second destroys itself.
+class MarkerCanvas : public Component {
+public:
+    void TryRegisterProviders(std::span<const Ref<MarkerProvider>> providers);
+    // For the provider's whole life, enabled or not.
+    void TryRegisterProvider(MarkerProvider& provider);
+    void UnregisterProvider(MarkerProvider& provider);
+
+    // The oldest inactive widget of exactly this class, or else a new one.
+    MarkerWidget* GetMarker(std::type_index widgetType);
+    // Null, with a message, when the class has no template.
+    MarkerWidget* AddMarker(std::type_index widgetType);
+
+    static constexpr auto Dependencies(auto field) {
+        return std::tuple{field("_MarkerService", &MarkerCanvas::_markerService)};
+    }
+
+protected:
+    virtual bool CheckCompatability(const MarkerProvider&) const { return true; }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnProviderVisibilityChanged(MarkerProvider& provider);
+
+    Ref<MarkerService> _markerService;
+    std::vector<Ref<MarkerProvider>> _markerProviders;
+    std::vector<Ref<MarkerWidget>> _markerWidgets;
+};

@@ -4,4 +4,5 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     RegisterControlsComponents(registry);
     RegisterDialogsComponents(registry);
     RegisterInventoryComponents(registry);
+    RegisterMarkersComponents(registry);
 }

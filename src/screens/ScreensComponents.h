@@ -9,3 +9,4 @@ void RegisterScreensComponents(ComponentRegistry& registry);
 void RegisterControlsComponents(ComponentRegistry& registry);
 void RegisterDialogsComponents(ComponentRegistry& registry);
 void RegisterInventoryComponents(ComponentRegistry& registry);
+void RegisterMarkersComponents(ComponentRegistry& registry);

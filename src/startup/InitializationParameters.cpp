@@ -4,6 +4,8 @@
 #include "app/services/QualityService.h"
 #include "app/services/ServiceTasks.h"
 #include "app/services/SignalBus.h"
+#include "screens/floating/FloatingTextsService.h"
+#include "screens/markers/MarkerService.h"
 #include "screens/rating/RateUsService.h"
 #include "startup/GameLoopService.h"
 #include "startup/SceneManagerService.h"
@@ -48,6 +50,7 @@ TaskList InitializationParameters::BaseTasks() {
         TaskInitTraits,
         DebugToolsSpawnTask,
         RegisterAndLoadServiceTask<QualityService>,
+        RegisterAndLoadServiceTask<MarkerService>,
         GUIInitilizationTask
     >();
 }
@@ -73,6 +76,7 @@ TaskList InitializationParameters::GameLoadTasks() {
         LoadLocationTask,
         RegisterAndLoadServiceTask<TowerDefenseService>,
         RegisterAndLoadServiceTask<TDLifeCycleService>,
+        RegisterAndLoadServiceTask<FloatingTextsService>,
         RegisterAndLoadServiceTask<RateUsService>
     >();
 }
@@ -87,6 +91,7 @@ TaskList InitializationParameters::GameUnloadTasks() {
         UnregisterAndUnloadServiceTask<BuildingsService>,
         UnregisterAndUnloadServiceTask<BreakableObjectsService>,
         UnregisterAndUnloadServiceTask<GameLoopService>,
+        UnregisterAndUnloadServiceTask<FloatingTextsService>,
         UnregisterAndUnloadServiceTask<RateUsService>,
         AudioResetTask
     >();

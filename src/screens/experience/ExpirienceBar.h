@@ -22,7 +22,8 @@ public:
     static constexpr auto Fields(auto field) {
         using S = ExpirienceBar;
         return std::tuple_cat(GUIBar::Fields(field),
-                              std::tuple{field("valueLabel", &S::_valueLabel), field("levelMaxLabel", &S::_levelMaxLabel),
+                              std::tuple{field("valueLabel", &S::_valueLabel),
+                                         field("levelMaxLabel", &S::_levelMaxLabel),
                                          field("levelCurrentRect", &S::_levelCurrentRect),
                                          field("levelCurrentLabel", &S::_levelCurrentLabel),
                                          field("levelNextRect", &S::_levelNextRect),

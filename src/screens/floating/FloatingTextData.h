@@ -12,7 +12,8 @@ enum class FloatingWidgetMovementType { Distance, FromPointToPoint };
 
 constexpr auto EnumNames(FloatingWidgetMovementType) {
     using enum FloatingWidgetMovementType;
-    return NameTable<FloatingWidgetMovementType>({{Distance, "Distance"}, {FromPointToPoint, "FromPointToPoint"}});
+    return NameTable<FloatingWidgetMovementType>(
+        {{Distance, "Distance"}, {FromPointToPoint, "FromPointToPoint"}});
 }
 
 // The look and the motion of one floating text. Times are seconds of game time.
@@ -33,11 +34,17 @@ struct FloatingTextData {
 
     static constexpr auto Fields(auto field) {
         using S = FloatingTextData;
-        return std::tuple{field("Text", &S::Text), field("TextColor", &S::TextColor),
-                          field("TextSize", &S::TextSize), field("MovementType", &S::MovementType),
-                          field("FromPos", &S::FromPos), field("ToPos", &S::ToPos),
-                          field("FlyDistance", &S::FlyDistance), field("FlyTime", &S::FlyTime),
-                          field("FlyCurve", &S::FlyCurve), field("StartFadeTime", &S::StartFadeTime),
-                          field("FadeTime", &S::FadeTime), field("Size", &S::Size)};
+        return std::tuple{field("Text", &S::Text),
+                          field("TextColor", &S::TextColor),
+                          field("TextSize", &S::TextSize),
+                          field("MovementType", &S::MovementType),
+                          field("FromPos", &S::FromPos),
+                          field("ToPos", &S::ToPos),
+                          field("FlyDistance", &S::FlyDistance),
+                          field("FlyTime", &S::FlyTime),
+                          field("FlyCurve", &S::FlyCurve),
+                          field("StartFadeTime", &S::StartFadeTime),
+                          field("FadeTime", &S::FadeTime),
+                          field("Size", &S::Size)};
     }
 };

@@ -29,7 +29,8 @@ void FloatingTextsService::OnTakeDamage(Qel::Unit& unit, const Damage& damage, c
         PlayAbove(unit, FloatingTextDataConfig::Instance().FloatingDmg, '-', result.damage.value);
 }
 
-void FloatingTextsService::OnGainResource(Qel::Unit& unit, const Qel::Unit::Resource& resource, float amount) {
+void FloatingTextsService::OnGainResource(Qel::Unit& unit, const Qel::Unit::Resource& resource,
+                                          float amount) {
     if (&unit == FindHero() && &resource == &unit.health())
         PlayAbove(unit, FloatingTextDataConfig::Instance().FloatingHeal, '+', amount);
 }

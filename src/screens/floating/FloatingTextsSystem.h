@@ -22,7 +22,8 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = FloatingTextsSystem;
-        return std::tuple{field("_WidgetTemplate", &S::_widgetTemplate), field("_WidgetsRoot", &S::_widgetsRoot),
+        return std::tuple{field("_WidgetTemplate", &S::_widgetTemplate),
+                          field("_WidgetsRoot", &S::_widgetsRoot),
                           field("_NotificationsFromPoint", &S::_notificationsFromPoint),
                           field("_NotificationsToPoint", &S::_notificationsToPoint)};
     }

@@ -29,7 +29,8 @@ public:
     virtual void UpdateProvider() { SetVisible(GetVisibility()); }
 
     virtual std::type_index RequiredMarkerType() const = 0;
-    // Always the same record, filled anew. It is shared so that a widget can fade out after the provider is gone.
+    // Always the same record, filled anew. It is shared so that a widget can fade out after the provider is
+    // gone.
     virtual std::shared_ptr<const MarkerData> GetMarkerData() = 0;
     virtual bool GetVisibility() const = 0;
 

@@ -71,6 +71,7 @@ Routine MarkerService::UpdateMarkerProviders() {
 }
 
 bool MarkerService::HasLiveCanvas() const {
-    return std::ranges::any_of(
-        _markerCanvases, [](const Ref<MarkerCanvas>& canvas) { return canvas && canvas->IsActiveAndEnabled(); });
+    return std::ranges::any_of(_markerCanvases, [](const Ref<MarkerCanvas>& canvas) {
+        return canvas && canvas->IsActiveAndEnabled();
+    });
 }

@@ -13,8 +13,8 @@ namespace {
 constexpr AnimatorParameter VisibleFlag = "Visible";
 
 std::string ReadableName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     return name ? name.get() : type.name();
 }
 

@@ -13,6 +13,7 @@ class Label;
 // A number that counts along a curve.
 class GUIValueLabel : public Component {
 public:
+    void SetTextFormat(std::string format) { _textFormat = std::move(format); }
     void DisplayImmediate(int value);
     // Starts after the delay, or in the next frame.
     void DisplayAnimated(int from, int to, float duration, float delay = 0);

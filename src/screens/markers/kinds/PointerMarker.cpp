@@ -7,7 +7,8 @@
 #include "engine/render/Camera.h"
 #include "units/unit/GameUnit.h"
 
-glm::vec2 PointerMarkerWidget::PlaceOnCanvas(glm::vec3 viewportPoint, glm::vec2 canvasSize, float bordersOffset) {
+glm::vec2 PointerMarkerWidget::PlaceOnCanvas(glm::vec3 viewportPoint, glm::vec2 canvasSize,
+                                             float bordersOffset) {
     const glm::vec3 point = viewportPoint;
     const glm::vec2 fromCentre = canvasSize * (glm::vec2(point) - 0.5f);
     if (point.z > 0 && point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1)
@@ -24,8 +25,8 @@ glm::vec2 PointerMarkerWidget::PlaceOnCanvas(glm::vec3 viewportPoint, glm::vec2 
 
 glm::vec2 PointerMarkerWidget::TransformPosition(glm::vec3 worldPosition) {
     const PointerMarkerData* data = ShownData();
-    const glm::vec2 position = PlaceOnCanvas(Camera::Main()->WorldToViewportPoint(worldPosition), ParentSize(),
-                                             data ? data->BordersOffset : 0);
+    const glm::vec2 position = PlaceOnCanvas(Camera::Main()->WorldToViewportPoint(worldPosition),
+                                             ParentSize(), data ? data->BordersOffset : 0);
     const float fromDown = position == glm::vec2(0) ? 0 : glm::degrees(std::atan2(position.x, -position.y));
     Object().SetLocalRotation(AngleAxis(fromDown, Axis::Forward));
     return position;

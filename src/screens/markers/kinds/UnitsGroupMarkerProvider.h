@@ -19,8 +19,9 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = UnitsGroupMarkerProvider;
-        return std::tuple_cat(PointerMarkerProvider::Fields(field),
-                              std::tuple{field("UpdatePeriod", &S::_updatePeriod), field("Height", &S::_height)});
+        return std::tuple_cat(
+            PointerMarkerProvider::Fields(field),
+            std::tuple{field("UpdatePeriod", &S::_updatePeriod), field("Height", &S::_height)});
     }
 
     static constexpr auto Dependencies(auto field) {

@@ -15,6 +15,10 @@ Global<Ref<MarkerCanvas>> markerCanvas;
 
 } // namespace
 
+MarkerCanvas* MarkerCanvas::Instance() {
+    return markerCanvas->Get();
+}
+
 void MarkerCanvas::TryRegisterProviders(std::span<const Ref<MarkerProvider>> providers) {
     for (const Ref<MarkerProvider>& provider : providers)
         TryRegisterProvider(*provider);

@@ -14,6 +14,9 @@ class MarkerWidget;
 // kind, from a pool that only grows. There is one; a second destroys itself.
 class MarkerCanvas : public Component {
 public:
+    // Null before start-up has shown it.
+    static MarkerCanvas* Instance();
+
     void TryRegisterProviders(std::span<const Ref<MarkerProvider>> providers);
     // For the provider's whole life, enabled or not.
     void TryRegisterProvider(MarkerProvider& provider);

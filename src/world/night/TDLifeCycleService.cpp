@@ -2,10 +2,10 @@
 
 #include "app/resources/ResourceLoaderService.h"
 #include "app/resources/ResourcePath.h"
-#include "base/Log.h"
 #include "core/sharedlogic/definitions/TowerDefenseDefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Time.h"
+#include "screens/floating/FloatingTextsSystem.h"
 #include "ui/gui/Gui.h"
 #include "ui/localization/ILocalization.h"
 #include "utils/EngineEventsProvider.h"
@@ -82,5 +82,5 @@ Routine TDLifeCycleService::RunDay() {
 }
 
 void TDLifeCycleService::Notify(std::string_view key) const {
-    Log::Info(_localization->Get(key));
+    _floatingTextsSystem->PlayNotification(_localization->Get(key));
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "rules/progress/TowerDefenseModule.h"
 #include "screens/dialogs/TowerDefenseLevelEndScreen.h"
+#include "screens/markers/kinds/UnitsGroupMarkerProvider.h"
 #include "ui/gui/Gui.h"
 #include "units/damage/Team.h"
 #include "units/unit/Unit.h"
@@ -169,7 +170,12 @@ void TowerDefenseService::Launch(const TDWaveDef& wave, UnitsSpawner& spawner,
     spawner.spawnDelayBetweenUnitsType = SpawnDelayBetweenUnitsType::BetweenUnitsConstant;
     spawner.ConstantSpawnDelay = wave.DelayBetweenUnits;
 
-    spawner.Spawn([pathPoints](Qel::Unit& mob) {
+    const Ref<UnitsGroupMarkerProvider> marker =
+        _resourceLoader->LoadResourceOnScene<UnitsGroupMarkerProvider>(
+            ResourcePath::TowerDefense::WaveMarker);
+    spawner.Spawn([marker, pathPoints](Qel::Unit& mob) {
+        if (marker)
+            marker->AddUnit(&mob);
         if (auto* controller = mob.Object().GetComponentInChildren<TD_AIController>())
             controller->PathPointsDestinationParameters.PathPoints = pathPoints;
     });

@@ -1,0 +1,55 @@
+#include "screens/markers/kinds/BuildingMarkerProvider.h"
+
+#include "app/scene/HeroProvider.h"
+#include "core/sharedlogic/definitions/Definitions.h"
+#include "rules/world/BuildingsModule.h"
+#include "screens/markers/kinds/HeroFocus.h"
+#include "units/skills/BuildingsInteraction.h"
+#include "units/unit/GameUnit.h"
+#include "units/unit/UnitMovementController.h"
+#include "world/buildings/BuildingEntity.h"
+
+bool BuildingMarkerProvider::GetVisibility() const {
+    return IsHeroFocus(_buildingEntity.Get());
+}
+
+void BuildingMarkerProvider::OnCreate() {
+    BuildUp(this);
+    _buildingEntity = FindSubject<BuildingEntity>();
+    Data().OnButtonClick = [this] { OnButtonClick(); };
+}
+
+void BuildingMarkerProvider::RefreshData(BuildingMarkerData& data) {
+    MarkerProviderOf::RefreshData(data);
+    const BuildingEntity& building = *_buildingEntity;
+    data.BuildingCosts = _defs->BuildingCostDefs.WhereIf([&](const BuildingCostDef& cost) {
+        return cost.BuildingId == building.DefId() && cost.Level == building.BuildingLevel() + 1;
+    });
+
+    data.Built = building.Built();
+    data.BuildingLocked = building.BuildingIsLocked();
+    data.LevelUpLocked = building.LevelUpIsLocked();
+    data.GainExp = building.CanGainExperience();
+    data.ResourceInvests = building.ResourceInvests();
+    data.Guid = building.GuidId();
+    data.DefId = building.DefId();
+
+    data.level = building.GetState().Level;
+    data.isMaxLevel = data.level == BuildingsModule::LevelMax();
+    data.expRequired = _buildingsModule->GetExpirienceRequired(data.DefId, data.level + 1);
+    data.exp = _buildingsModule->GetExpirience(data.Guid);
+}
+
+void BuildingMarkerProvider::OnButtonClick() {
+    const Game::Unit* hero = FindHero();
+    if (!hero)
+        return;
+    if (!_skill)
+        _skill = hero->GetSkill<BuildingsInteraction>();
+    if (!_skill || _skill->CheckUse() != ActiveSkill::UseFeedback::Success)
+        return;
+
+    if (const IFocusable* target = FindHeroFocus())
+        hero->MovementController()->FaceImmediate(target->WorldPosition());
+    _skill->Use(nullptr);
+}

@@ -1,0 +1,264 @@
+#include "backbone/commands/SharedLogicCommand.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Label.h"
+#include "engine/canvas/pointer/Pointer.h"
+#include "engine/resources/Resources.h"
+#include "rules/storage/StorageModule.h"
+#include "screens/floating/FloatingTextsSystem.h"
+#include "screens/markers/kinds/BuildingMarkerWidget.h"
+#include "screens/markers/kinds/HealthMarkers.h"
+#include "screens/markers/kinds/HolyTreeMarker.h"
+#include "screens/markers/kinds/HolyTreeStatusPanel.h"
+#include "screens/markers/kinds/RefineryMarker.h"
+#include "screens/markers/kinds/UnitsGroupMarkerProvider.h"
+#include "ui/bars/GUIBar.h"
+#include "world/ai/UnitAIEvents.h"
+#include "world/breakables/BreakableObjectEntity.h"
+#include "world/buildings/BuildingEntity.h"
+#include "world/night/HolyTree.h"
+#include "world/night/TowerDefenseService.h"
+
+#include "units/hero/HeroFixture.h"
+
+namespace {
+
+class CampMarkersTest : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        BootCamp();
+    }
+
+    // Long enough for a pass over all providers, and for a widget to grow or shrink.
+    void Settle() { RunSeconds(0.6); }
+
+    void StandAt(const SceneObject& thing, glm::vec3 offset) {
+        Hero().Object().SetPosition(thing.Position() + offset);
+        RunSeconds(1.5);
+    }
+
+    // Beside it, and clear of the spot of its refinery.
+    BuildingEntity& Visit(std::string_view name) {
+        BuildingEntity& building = StandBy<BuildingEntity>(name);
+        StandAt(building.Object(), {2.8f, 0, -0.8f});
+        return building;
+    }
+
+    void Give(const std::string& item, int count) {
+        SharedLogicCommand::StorageModule::AddItem(item, count, 1, "Inventory", _freeSlot++);
+    }
+    static int Held(const std::string& item) {
+        return Resolve<StorageModule>()->GetSumStack("Inventory", item);
+    }
+
+    template <typename W>
+    static SceneObject& Part(std::string_view path) {
+        for (const W* widget : Scene::FindAll<W>()) {
+            if (widget->Visible())
+                return *widget->Object().FindDescendant(path);
+        }
+        throw std::runtime_error("No such marker is shown");
+    }
+    static SceneObject& Card(std::string_view path) { return Part<BuildingMarkerWidget>(path); }
+    static Label& LabelOn(const SceneObject& object) { return *object.GetComponentInChildren<Label>(); }
+
+    // Null when it has none.
+    static Image* BarOf(const Qel::Unit& unit) {
+        for (const UnitMarkerWidget* widget : Scene::FindAll<UnitMarkerWidget>()) {
+            if (widget->Visible() && widget->Provider()->Object().IsSelfOrChildOf(unit.Object()))
+                return widget->Object().FindDescendant("Fill")->GetComponent<Image>();
+        }
+        return nullptr;
+    }
+
+    static std::vector<std::string> FloatingTexts() {
+        std::vector<std::string> texts;
+        for (const FloatingTextWidget* widget : Scene::FindAll<FloatingTextWidget>())
+            texts.push_back(LabelOn(widget->Object()).Text());
+        return texts;
+    }
+
+    static void Wound(Qel::Unit& unit, float value, Component* source = nullptr) {
+        // A hit may be evaded.
+        while (unit.TakeDamage({value, Damage::Types::Physical, source}).type ==
+               Damage::Result::Types::Miss) {
+        }
+    }
+
+private:
+    int _freeSlot = 8;
+};
+
+TEST_F(CampMarkersTest, ABuildingIsRaisedFromItsCardAlsoAfterAReload) {
+    const BuildingEntity* sawmill = &Visit("Sawmill");
+    EXPECT_EQ(LabelOn(Card("Name")).Text(), "Sawmill");
+    EXPECT_FALSE(Card("Button").IsActive());
+    EXPECT_FALSE(Card("Cost3").IsActive());
+
+    Give("Wood", 12);
+    Give("Stone", 5);
+    Settle();
+    EXPECT_NE(LabelOn(Card("Cost1")).GetColor(), LabelOn(Card("Cost2")).GetColor());
+    mouse.Click(Card("Button"));
+    ASSERT_TRUE(RunUntil([] { return Held("Wood") == 0; }));
+    Settle();
+    EXPECT_EQ(LabelOn(Card("Cost1")).Text(), "Wood\n<b>12/20</b>");
+    EXPECT_FALSE(Card("Cost2").IsActive());
+    EXPECT_FALSE(Card("Button").IsActive());
+
+    ReloadCamp();
+    Give("Wood", 8);
+    sawmill = &Visit("Sawmill");
+    mouse.Click(Card("Button"));
+    ASSERT_TRUE(RunUntil([&] { return sawmill->Built(); }));
+    RunSeconds(2);
+    EXPECT_FALSE(Card("Costs").IsActive());
+    EXPECT_EQ(LabelOn(Card("Level")).Text(), "1");
+    EXPECT_EQ(LabelOn(Card("Experience")).Text(), "0 / 60");
+}
+
+TEST_F(CampMarkersTest, ALockedCardGivesOnlyTheReasonsThatHold) {
+    Give("Wood", 20);
+    Visit("Market");
+    EXPECT_EQ(LabelOn(Card("Reasons")).Text(), "Build first: <Sawmill>");
+    EXPECT_FALSE(Card("Costs").IsActive());
+    EXPECT_FALSE(Card("Button").IsActive());
+
+    Visit("Armoury");
+    EXPECT_EQ(LabelOn(Card("Reasons")).Text(), "Needs Holy Tree level 2\nBuild first: <Market>");
+}
+
+TEST_F(CampMarkersTest, TheInventoryCoversTheMarkers) {
+    Give("Wood", 5);
+    Visit("NorthArcherTower").BuildForce();
+    RunSeconds(2);
+    const glm::vec2 button = UiRect::Of(Card("Button")).ScreenArea().Center();
+    ASSERT_EQ(Pointer::ObjectAt(button), &Card("Button"));
+
+    Controller().OnCallInventory();
+    Settle();
+    EXPECT_NE(Pointer::ObjectAt(button), &Card("Button"));
+}
+
+TEST_F(CampMarkersTest, OneRefineryWidgetServesEachRefineryInTurn) {
+    for (const auto& [name, raw, product] :
+         {std::tuple{"Sawmill", "Wood", "Plank"}, {"Stonecutter", "Stone", "Brick"}}) {
+        BuildingEntity& building = Visit(name);
+        building.BuildForce();
+        StandAt(building.Object(), {0, 0, -3.2f});
+        EXPECT_FALSE(Part<RefineryMarkerWidget>("Button").IsActive());
+
+        Give(raw, 4);
+        Settle();
+        mouse.Click(Part<RefineryMarkerWidget>("Button"));
+        EXPECT_TRUE(RunUntil([product = product] { return Held(product) == 2; })) << name;
+    }
+    EXPECT_EQ(Scene::FindAll<RefineryMarkerWidget>(Search::IncludeInactive).size(), 1u);
+}
+
+TEST_F(CampMarkersTest, ATreesBarShowsTheHitsThatAreLeft) {
+    BreakableObjectEntity& tree = *Scene::Find<BreakableObjectEntity>();
+    StandAt(tree.Object(), {0, 0, -1.4f});
+    tree.TakeDamage();
+    RunFrames(4);
+    EXPECT_FLOAT_EQ(Part<BreakableObjectMarkerWidget>("Fill").GetComponent<Image>()->FillAmount(),
+                    1 - 1.f / tree.ShotsToBreak);
+}
+
+TEST_F(CampMarkersTest, AUnitHasABarWhileItIsHurtOrHuntsTheHero) {
+    Game::Unit& wolf = Place("Wolf", "Wolves", {14, 0, 0});
+    Game::Unit& guard = Place("Guard", "PlayerUnit", {-14, 0, 0});
+    Settle();
+    EXPECT_FALSE(BarOf(wolf));
+
+    UnitAIEvents::OnUnitFindTarget.Raise(wolf, Hero());
+    Settle();
+    ASSERT_TRUE(BarOf(wolf));
+    const Image* bar = BarOf(wolf);
+    const Color enemyColor = bar->GetColor();
+
+    UnitAIEvents::OnUnitFindTarget.Raise(wolf, guard);
+    Settle();
+    EXPECT_FALSE(BarOf(wolf));
+
+    // The same widget at the same fill, for another side.
+    UnitAIEvents::OnUnitFindTarget.Raise(guard, Hero());
+    Settle();
+    ASSERT_EQ(BarOf(guard), bar);
+    EXPECT_NE(bar->GetColor(), enemyColor);
+
+    Wound(wolf, 5);
+    Settle();
+    ASSERT_TRUE(BarOf(wolf));
+    EXPECT_LT(BarOf(wolf)->FillAmount(), 1);
+    wolf.Die();
+    Settle();
+    EXPECT_FALSE(BarOf(wolf));
+}
+
+TEST_F(CampMarkersTest, NumbersFloatOnlyForWhatTheHeroDealsAndRegainsInView) {
+    RunSeconds(5);
+    Game::Unit& near = Place("Chicken", "Chickens", {3, 0, 0});
+    Game::Unit& far = Place("Brute", "Wolves", {40, 0, 0});
+    Wound(far, 5, &Hero());
+    Wound(near, 1, &far);
+    Wound(Hero(), 20, &far);
+    near.AddResource(near.health(), 1);
+    EXPECT_EQ(FloatingTexts(), std::vector<std::string>{});
+
+    Wound(near, 2.5f, &Hero());
+    Hero().AddResource(Hero().health(), 7);
+    EXPECT_EQ(FloatingTexts(), (std::vector<std::string>{"-2", "+7"}));
+    RunSeconds(0.35);
+
+    RunSeconds(2);
+    EXPECT_EQ(FloatingTexts(), std::vector<std::string>{});
+    Wound(near, 1, &Hero());
+    EXPECT_EQ(Scene::FindAll<FloatingTextWidget>(Search::IncludeInactive).size(), 2u);
+}
+
+TEST_F(CampMarkersTest, TheTreesCardStartsANightThatThePanelAndAPointerFollow) {
+    SharedLogicCommand::TowerDefenseModule::CompleteSubLevel();
+    HolyTree& tree = StandBy<HolyTree>("HolyTree");
+    StandAt(tree.Object(), {0, 0, -3.5f});
+    const std::vector<Image*> marks = Part<HolyTreeMarkerWidget>("Nights").GetComponentsInChildren<Image>();
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_NE(marks[0]->GetColor(), marks[1]->GetColor());
+    EXPECT_EQ(marks[1]->GetColor(), marks[2]->GetColor());
+    EXPECT_FALSE(Scene::Find<HolyTreeStatusPanel>());
+
+    mouse.Click(Part<HolyTreeMarkerWidget>("Button"));
+    Settle();
+    ASSERT_TRUE(Resolve<TowerDefenseService>()->LevelInProgress());
+    EXPECT_FALSE(Part<HolyTreeMarkerWidget>("Button").IsActive());
+    ASSERT_TRUE(RunUntil([] { return Scene::Find<PointerMarkerWidget>(); }, 20));
+
+    tree.TakeDamage({tree.MaxHealth() / 4, Damage::Types::Physical});
+    RunSeconds(1);
+    ASSERT_TRUE(Scene::Find<HolyTreeStatusPanel>());
+    EXPECT_NEAR(Scene::Find<HolyTreeStatusPanel>()->Object().GetComponentInChildren<GUIBar>()->Fill(), 0.75f,
+                0.01f);
+
+    tree.TakeDamage({tree.MaxHealth(), Damage::Types::Physical});
+    EXPECT_TRUE(RunUntil([] { return !Scene::Find<HolyTreeStatusPanel>(); }));
+    EXPECT_TRUE(RunUntil([] { return !Scene::Find<UnitsGroupMarkerProvider>(); }));
+}
+
+TEST_F(CampMarkersTest, AWavesPointerRidesOnTheLivingUnitNearestTheTree) {
+    auto& pointer = Instantiate(
+        *Resources::Load<UnitsGroupMarkerProvider>("Prefabs/UI/TowerDefense/UnitsGroupMarkerProvider"));
+    Game::Unit& far = Place("Grunt", "NightMobs", {0, 0, 40});
+    Game::Unit& near = Place("Grunt", "NightMobs", {0, 0, 30});
+    pointer.AddUnit(&far);
+    pointer.AddUnit(&near);
+    Settle();
+    EXPECT_EQ(pointer.Object().Parent(), &near.Object());
+
+    near.Die();
+    EXPECT_EQ(pointer.Object().Parent(), &far.Object());
+    far.Die();
+    EXPECT_EQ(pointer.Object().Parent(), &far.Object());
+}
+
+} // namespace

@@ -5,4 +5,5 @@ void RegisterScreensComponents(ComponentRegistry& registry) {
     RegisterDialogsComponents(registry);
     RegisterInventoryComponents(registry);
     RegisterMarkersComponents(registry);
+    RegisterTradingComponents(registry);
 }

@@ -10,3 +10,4 @@ void RegisterControlsComponents(ComponentRegistry& registry);
 void RegisterDialogsComponents(ComponentRegistry& registry);
 void RegisterInventoryComponents(ComponentRegistry& registry);
 void RegisterMarkersComponents(ComponentRegistry& registry);
+void RegisterTradingComponents(ComponentRegistry& registry);

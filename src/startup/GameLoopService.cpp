@@ -5,6 +5,7 @@
 #include "screens/controls/UserControllsOverlay.h"
 #include "screens/dialogs/GameOverScreen.h"
 #include "screens/inventory/InventoryScreen.h"
+#include "screens/trading/TradingDialog.h"
 #include "ui/gui/Gui.h"
 #include "ui/widgets/DefaultDialog.h"
 #include "units/unit/GameUnit.h"
@@ -27,6 +28,8 @@ Routine GameLoopService::GameOver() {
     co_await Seconds(GameOverScreenDelayTime);
     _gui->Close<UserControllsOverlay>();
     _gui->Close<InventoryScreen>();
+    if (TradingDialog* trading = _gui->Get<TradingDialog>())
+        trading->Dismiss();
 
     DefaultDialog& dialog = *_gui->Show<DefaultDialog>(GuiScreenType::Dialog);
     dialog.Object().AddComponent<GameOverScreen>().AttachDialog(dialog);

@@ -88,7 +88,7 @@ void TradingDialog::OnStart() {
 
 void TradingDialog::OnLateFrame() {
     const bool isVideoReady = _adsManager->IsAdsReady();
-    _refreshButton->SetInteractable(isVideoReady);
+    _refreshButton->Interactable = isVideoReady;
     _refreshButtonAnimations->Interactable = isVideoReady;
 }
 

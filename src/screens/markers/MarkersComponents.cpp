@@ -14,6 +14,7 @@
 #include "screens/markers/kinds/HolyTreeMarker.h"
 #include "screens/markers/kinds/HolyTreeStatusPanel.h"
 #include "screens/markers/kinds/RefineryMarker.h"
+#include "screens/markers/kinds/TradingMarker.h"
 #include "screens/markers/kinds/UnitsGroupMarkerProvider.h"
 #include "ui/bars/Counters.h"
 #include "units/items/Refinery.h"
@@ -37,6 +38,8 @@ void RegisterMarkersComponents(ComponentRegistry& registry) {
     registry.Add<RefineryMarkerProvider>("RefineryMarkerProvider");
     registry.Add<RefineryMarkerWidget>("RefineryMarkerWidget");
     registry.Add<TowerDefenceSubLevelWidget>("TowerDefenceSubLevelWidget");
+    registry.Add<TradingMarkerProvider>("TradingMarkerProvider");
+    registry.Add<TradingMarkerWidget>("TradingMarkerWidget");
     registry.Add<UnitMarkerProvider>("UnitMarkerProvider");
     registry.Add<UnitMarkerWidget>("UnitMarkerWidget");
     registry.Add<UnitsGroupMarkerProvider>("UnitsGroupMarkerProvider");

@@ -11,8 +11,12 @@
 #include "screens/markers/kinds/HolyTreeMarker.h"
 #include "screens/markers/kinds/HolyTreeStatusPanel.h"
 #include "screens/markers/kinds/RefineryMarker.h"
+#include "screens/markers/kinds/TradingMarker.h"
 #include "screens/markers/kinds/UnitsGroupMarkerProvider.h"
+#include "screens/storage/TradingItemsScrollView.h"
+#include "screens/trading/TradingDialog.h"
 #include "ui/bars/GUIBar.h"
+#include "units/items/StorageManager.h"
 #include "world/ai/UnitAIEvents.h"
 #include "world/breakables/BreakableObjectEntity.h"
 #include "world/buildings/BuildingEntity.h"
@@ -155,6 +159,22 @@ TEST_F(CampMarkersTest, OneRefineryWidgetServesEachRefineryInTurn) {
         EXPECT_TRUE(RunUntil([product = product] { return Held(product) == 2; })) << name;
     }
     EXPECT_EQ(Scene::FindAll<RefineryMarkerWidget>(Search::IncludeInactive).size(), 1u);
+}
+
+TEST_F(CampMarkersTest, OneTradeButtonOpensWhicheverTraderItStandsAt) {
+    for (const auto& [name, trader] : {std::pair{"Market", "Grocer"}, {"Armoury", "Armourer"}}) {
+        BuildingEntity& building = Visit(name);
+        building.BuildForce();
+        StandAt(building.Object(), {0, 0, -2.8f});
+        mouse.Click(Part<TradingMarkerWidget>("Button"));
+        Settle();
+        std::vector<std::string> storages;
+        for (const StorageView* view : Scene::FindAll<TradingItemsScrollView>())
+            storages.push_back(view->Manager().StorageId());
+        EXPECT_THAT(storages, testing::UnorderedElementsAre(trader, "Inventory"));
+        Screens().Close<TradingDialog>();
+    }
+    EXPECT_EQ(Scene::FindAll<TradingMarkerWidget>(Search::IncludeInactive).size(), 1u);
 }
 
 TEST_F(CampMarkersTest, ATreesBarShowsTheHitsThatAreLeft) {

@@ -3,7 +3,9 @@
 void RegisterScreensComponents(ComponentRegistry& registry) {
     RegisterControlsComponents(registry);
     RegisterDialogsComponents(registry);
+    RegisterExperienceComponents(registry);
     RegisterInventoryComponents(registry);
     RegisterMarkersComponents(registry);
+    RegisterPropertiesComponents(registry);
     RegisterTradingComponents(registry);
 }

@@ -8,6 +8,8 @@ void RegisterScreensComponents(ComponentRegistry& registry);
 
 void RegisterControlsComponents(ComponentRegistry& registry);
 void RegisterDialogsComponents(ComponentRegistry& registry);
+void RegisterExperienceComponents(ComponentRegistry& registry);
 void RegisterInventoryComponents(ComponentRegistry& registry);
 void RegisterMarkersComponents(ComponentRegistry& registry);
+void RegisterPropertiesComponents(ComponentRegistry& registry);
 void RegisterTradingComponents(ComponentRegistry& registry);

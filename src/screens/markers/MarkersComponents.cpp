@@ -20,7 +20,6 @@
 #include "units/items/Refinery.h"
 
 void RegisterMarkersComponents(ComponentRegistry& registry) {
-    registry.Add<ExpirienceBar>("ExpirienceBar");
     registry.Add<FloatingTextsSystem>("FloatingTextsSystem");
     registry.Add<FloatingTextWidget>("FloatingTextWidget");
     registry.Add<MarkerCanvas>("MarkerCanvas");

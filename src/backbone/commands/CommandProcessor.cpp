@@ -219,12 +219,21 @@ CommandResult CommandProcessor::ProcessCommand(const Command& command) {
     return result;
 }
 
+void CommandProcessor::FlushNow() {
+    FlushAsConfigured(!BufferedCommands().empty());
+}
+
 void CommandProcessor::Flush() {
-    if (BlockedUntilGameRestart || !_isReady || !_syncAllowed || _commandInProgress || !IsTimeToSync())
+    if (IsTimeToSync())
+        FlushAsConfigured(HaveDataInRAM());
+}
+
+void CommandProcessor::FlushAsConfigured(bool isBufferDue) {
+    if (BlockedUntilGameRestart || !_isReady || !_syncAllowed || _commandInProgress)
         return;
 
     try {
-        if (!_isSaveOwed && !HaveDataInRAM() && !_storage->IsHaveAnyCommands())
+        if (!_isSaveOwed && !isBufferDue && !_storage->IsHaveAnyCommands())
             return;
         _lastServerSyncTimestamp = Time::RealTimeSinceStartup();
 

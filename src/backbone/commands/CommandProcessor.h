@@ -73,6 +73,8 @@ public:
     bool SyncAllowed() const { return _syncAllowed; }
     // Allowing it flushes at once.
     void SetSyncAllowed(bool allowed);
+    // Flushes without waiting for a full batch or for the time between two flushes.
+    void FlushNow();
 
     static constexpr auto Dependencies(auto field) {
         using P = CommandProcessor;
@@ -93,6 +95,7 @@ private:
     CommandResult ProcessCommand(const Command& command);
 
     void Flush();
+    void FlushAsConfigured(bool isBufferDue);
     void FlushLocal();
     void FlushOffline();
     void FlushOnline();

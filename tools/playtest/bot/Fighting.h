@@ -1,0 +1,15 @@
+#pragma once
+
+#include "playtest/bot/Errand.h"
+
+namespace Fighting {
+
+// Whether an enemy is upon the hero.
+bool IsInDanger();
+void OfferSelfDefence(Errands& errands);
+// Meets the mobs that near the Holy Tree, and gathers their loot in between.
+void OfferNightWatch(Errands& errands);
+// For a day with nothing left to do.
+void OfferEarlyNight(Errands& errands);
+
+} // namespace Fighting

@@ -1,0 +1,118 @@
+#include "playtest/bot/Working.h"
+
+#include "core/di/ContainerHolder.h"
+#include "core/sharedlogic/definitions/Definitions.h"
+#include "engine/scene/Scene.h"
+#include "playtest/bot/Belongings.h"
+#include "playtest/bot/Camp.h"
+#include "playtest/bot/Hands.h"
+#include "playtest/bot/Walker.h"
+#include "units/items/PickableItem.h"
+#include "units/items/Refinery.h"
+#include "world/breakables/BreakableObjectEntity.h"
+#include "world/buildings/BuildingEntity.h"
+#include "world/buildings/BuildingsService.h"
+
+namespace {
+
+constexpr float AxeReach = 1.9f;
+constexpr float MarkerReach = 4;
+// The wild is left alone.
+constexpr float SafeDistance = 9;
+constexpr size_t Alternatives = 3;
+constexpr double SecondsBetweenBlows = 0.2;
+constexpr double MarkerDelay = 0.4;
+constexpr double ThrowingTime = 1;
+
+// The nearest first.
+template <typename T>
+std::vector<T*> FindNearest(auto accepts) {
+    std::vector<T*> found = Scene::FindAll<T>();
+    std::erase_if(found, [&](const T* thing) {
+        return !accepts(*thing) || Camp::NearestEnemy(thing->Object().Position(), SafeDistance);
+    });
+    std::ranges::stable_sort(found, {}, [](const T* thing) { return Camp::DistanceTo(*thing); });
+    found.resize(std::min(found.size(), Alternatives));
+    return found;
+}
+
+template <typename T>
+Routine WalkIntoFocus(Ref<T> thing, float reach) {
+    Walker walker;
+    while (Camp::Focus() != thing.Get() || Camp::DistanceTo(*thing) > reach) {
+        walker.StepTowards(thing->Object().Position());
+        co_await NextFrame();
+    }
+    Hands::Steer({});
+}
+
+Routine PickUp(Ref<PickableItem> item) {
+    Walker walker;
+    while (item && Belongings::HasRoomFor(item->data.id)) {
+        walker.StepTowards(item->Object().Position());
+        co_await NextFrame();
+    }
+}
+
+Routine Harvest(Ref<BreakableObjectEntity> source) {
+    while (!source->IsBroken()) {
+        co_await WalkIntoFocus(source, AxeReach);
+        Hands::Tap(Hands::AttackKey);
+        co_await Seconds(SecondsBetweenBlows);
+    }
+}
+
+Routine Refine(Ref<Refinery> refinery, int wanted) {
+    const std::string product = refinery->Def()->ProductId;
+    while (refinery->CheckEnoughResource() && Belongings::CountInBag(product) < wanted) {
+        co_await WalkIntoFocus(refinery, MarkerReach);
+        co_await Seconds(MarkerDelay);
+        co_await Hands::ClickButton(Camp::Markers());
+    }
+}
+
+bool HasSomethingFor(const BuildingEntity& site) {
+    const auto offer = Resolve<BuildingsService>()->GetResourcesThatCanBeInvested(site.GuidId());
+    return offer && !offer->empty();
+}
+
+Routine Invest(Ref<BuildingEntity> site) {
+    const int level = site->BuildingLevel();
+    while (site->BuildingLevel() == level && HasSomethingFor(*site)) {
+        co_await Working::Approach(site);
+        co_await Hands::ClickButton(Camp::Markers());
+        co_await Seconds(ThrowingTime);
+    }
+}
+
+} // namespace
+
+void Working::OfferLooting(Errands& errands, float range) {
+    const auto isAtHand = [range](const PickableItem& item) {
+        return Camp::DistanceTo(item) < range && Belongings::HasRoomFor(item.data.id);
+    };
+    for (PickableItem* item : FindNearest<PickableItem>(isAtHand))
+        errands.push_back({Camp::Describe("pick up " + item->data.id, *item), 8, PickUp(item)});
+}
+
+void Working::OfferHarvesting(Errands& errands, const std::string& itemId) {
+    const auto yieldsIt = [&](const BreakableObjectEntity& source) {
+        return !source.IsBroken() && source.Def() && source.Def()->ResourceId == itemId;
+    };
+    for (BreakableObjectEntity* source : FindNearest<BreakableObjectEntity>(yieldsIt))
+        errands.push_back({Camp::Describe("break the " + source->DefId(), *source), 30, Harvest(source)});
+}
+
+void Working::OfferRefining(Errands& errands, Refinery& refinery, int wanted) {
+    errands.push_back({"work at the " + refinery.Def()->Id, 40, Refine(&refinery, wanted)});
+}
+
+void Working::OfferInvesting(Errands& errands, BuildingEntity& site) {
+    const std::string deed = fmt::format("build level {} of the {}", site.BuildingLevel() + 1, site.DefId());
+    errands.push_back({Camp::Describe(deed, site), 30, Invest(&site)});
+}
+
+Routine Working::Approach(Ref<BuildingEntity> building) {
+    co_await WalkIntoFocus(building, MarkerReach);
+    co_await Seconds(MarkerDelay);
+}

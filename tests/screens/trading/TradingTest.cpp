@@ -100,6 +100,7 @@ TEST_F(TradingTest, SellsTheChosenAmountAndBuysWithTheProceeds) {
 
     OfferToSell("Plank");
     Node("Amount").GetComponent<Slider>()->SetValue(15);
+    RunFrames();
     TakeScreenshot("trading-offer");
     Press(Node("Confirm"));
     const int earned = Resolve<TradingModule>()->GetItemSellPrice("Plank", "Grocer", 15)->front().Amount;

@@ -2,6 +2,7 @@
 
 void RegisterScreensComponents(ComponentRegistry& registry) {
     RegisterControlsComponents(registry);
+    RegisterDebugComponents(registry);
     RegisterDialogsComponents(registry);
     RegisterExperienceComponents(registry);
     RegisterInventoryComponents(registry);

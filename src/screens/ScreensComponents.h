@@ -7,6 +7,7 @@ void RegisterScreensComponents(ComponentRegistry& registry);
 // Its parts, each beside what it registers.
 
 void RegisterControlsComponents(ComponentRegistry& registry);
+void RegisterDebugComponents(ComponentRegistry& registry);
 void RegisterDialogsComponents(ComponentRegistry& registry);
 void RegisterExperienceComponents(ComponentRegistry& registry);
 void RegisterInventoryComponents(ComponentRegistry& registry);

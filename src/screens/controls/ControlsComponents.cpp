@@ -5,7 +5,6 @@
 #include "screens/ScreensComponents.h"
 #include "screens/controls/ActionButtonWidget.h"
 #include "screens/controls/ActionsPanel.h"
-#include "screens/controls/DebugToolsScreen.h"
 #include "screens/controls/HeroVitals.h"
 #include "screens/controls/IconWidget.h"
 #include "screens/controls/UserControllsOverlay.h"
@@ -14,7 +13,6 @@
 void RegisterControlsComponents(ComponentRegistry& registry) {
     registry.Add<ActionButtonWidget>("ActionButtonWidget");
     registry.Add<ActionsPanel>("ActionsPanel");
-    registry.Add<DebugToolsScreen>("DebugToolsScreen");
     registry.Add<HeroHpLabel>("HeroHpLabel");
     registry.Add<HeroResourcePanel>("HeroResourcePanel");
     registry.Add<IconWidget>("IconWidget");

@@ -5,8 +5,8 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/render/Screen.h"
-#include "screens/controls/DebugToolsScreen.h"
 #include "screens/controls/UserControllsOverlay.h"
+#include "screens/debug/DebugToolsScreen.h"
 #include "units/equipment/EquipmentManager.h"
 #include "units/hero/InputModule.h"
 

@@ -1,8 +1,10 @@
-#include "screens/controls/DebugToolsScreen.h"
+#include "screens/debug/DebugToolsScreen.h"
 
 #include "core/di/ContainerHolder.h"
 #include "engine/canvas/controls/Button.h"
 #include "screens/controls/UserControllsOverlay.h"
+#include "screens/debug/CameraToolsDebugScreen.h"
+#include "screens/debug/TowerDefenseToolsDebugScreen.h"
 #include "ui/gui/Gui.h"
 
 void DebugToolsScreen::OnCreate() {
@@ -18,9 +20,9 @@ void DebugToolsScreen::OnClickExit() const {
 }
 
 void DebugToolsScreen::OnCameraToolsClick() const {
-    _gui->Show<Component>("CameraToolsDebugScreen");
+    _gui->Show<CameraToolsDebugScreen>();
 }
 
 void DebugToolsScreen::OnTowerDefenseToolsClick() const {
-    _gui->Show<Component>("TowerDefenseToolsDebugScreen");
+    _gui->Show<TowerDefenseToolsDebugScreen>();
 }

@@ -8,14 +8,20 @@
 #include "screens/controls/UserControllsOverlay.h"
 #include "ui/gui/Gui.h"
 
+// The screen outlasts scenes, so it looks for the camera each time. It lets go of the last one first, or
+// setting the sliders would move that.
+void CameraToolsDebugScreen::OnEnable() {
+    _camera = nullptr;
+    const Ref<SimpleFollowCamera> camera = Camera::Main()->Object().GetComponent<SimpleFollowCamera>();
+    _xOffsetSlider->SetValue(camera->offset.x);
+    _yOffsetSlider->SetValue(camera->offset.y);
+    _zOffsetSlider->SetValue(camera->offset.z);
+    _angleSlider->SetValue(ToEuler(camera->Object().Rotation()).x);
+    _camera = camera;
+}
+
 void CameraToolsDebugScreen::OnStart() {
     BuildUp(this);
-    _camera = Camera::Main()->Object().GetComponent<SimpleFollowCamera>();
-    _xOffsetSlider->SetValue(_camera->offset.x);
-    _yOffsetSlider->SetValue(_camera->offset.y);
-    _zOffsetSlider->SetValue(_camera->offset.z);
-    _angleSlider->SetValue(ToEuler(_camera->Object().Rotation()).x);
-
     for (const Ref<Slider>& slider : {_xOffsetSlider, _yOffsetSlider, _zOffsetSlider})
         slider->OnValueChanged.Subscribe(this, &CameraToolsDebugScreen::OnOffsetChanged);
     _angleSlider->OnValueChanged.Subscribe(this, &CameraToolsDebugScreen::OnAngleChanged);
@@ -23,11 +29,13 @@ void CameraToolsDebugScreen::OnStart() {
 }
 
 void CameraToolsDebugScreen::OnOffsetChanged() const {
-    _camera->offset = {_xOffsetSlider->Value(), _yOffsetSlider->Value(), _zOffsetSlider->Value()};
+    if (_camera)
+        _camera->offset = {_xOffsetSlider->Value(), _yOffsetSlider->Value(), _zOffsetSlider->Value()};
 }
 
 void CameraToolsDebugScreen::OnAngleChanged(float pitch) const {
-    _camera->Object().SetRotation(FromEuler({pitch, 0, 0}));
+    if (_camera)
+        _camera->Object().SetRotation(FromEuler({pitch, 0, 0}));
 }
 
 void CameraToolsDebugScreen::OnClickExit() const {

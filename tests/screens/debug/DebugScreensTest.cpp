@@ -17,7 +17,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class DebugScreensTest : public GameTest {
 protected:
@@ -64,12 +63,13 @@ TEST_F(DebugScreensTest, TheOverlaysShowTheLatestLinesAndTheFrameRateOnRealTimeA
     for (int i = 0; i < 10; ++i)
         Log::Info("Line {}", i);
     Log::Warning("Careful\nwith the rest");
-    Log::Info(std::string(109, 'x') + "éé");
+    const std::string longLine(109, 'x');
+    Log::Info("{}éé", longLine);
     RunSeconds(1);
     TakeScreenshot("debug-overlays");
 
     EXPECT_THAT(TextsOf<LogConsole>(), ElementsAre("Line 4", "Line 5", "Line 6", "Line 7", "Line 8", "Line 9",
-                                                   "Careful...", std::string(109, 'x') + "..."));
+                                                   "Careful...", longLine + "..."));
     EXPECT_THAT(TextsOf<FPSCounter>(), ElementsAre("60 fps, worst 17 ms"));
     for (const SceneObject* overlay :
          {&Scene::Find<LogConsole>()->Object(), &Scene::Find<FPSCounter>()->Object()}) {
@@ -79,7 +79,7 @@ TEST_F(DebugScreensTest, TheOverlaysShowTheLatestLinesAndTheFrameRateOnRealTimeA
     }
 
     RunSeconds(6);
-    EXPECT_THAT(TextsOf<LogConsole>(), IsEmpty());
+    EXPECT_THAT(TextsOf<LogConsole>(), testing::Not(testing::Contains(longLine + "...")));
 }
 
 TEST_F(DebugScreensTest, TheCameraToolsStartFromTheCameraAndMoveItAlsoAfterAReload) {

@@ -3,9 +3,14 @@
 #include "app/cameras/CameraProviders.h"
 #include "app/cameras/CameraSettings.h"
 #include "app/cameras/CameraStack.h"
+#include "app/cameras/ParticlesCacheProxyAngleDependent.h"
 #include "app/cameras/SimpleFollowCamera.h"
 #include "app/cameras/wexCameraRotate.h"
 #include "app/scene/TimeController.h"
+#include "app/tools/DisableIfNotDebug.h"
+#include "app/tools/ObjectPreview.h"
+#include "app/tools/Screenshoter.h"
+#include "app/tools/UserProfileViewer.h"
 #include "engine/render/Light.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -17,6 +22,12 @@ void RegisterAppComponents(ComponentRegistry& registry) {
     registry.Add<CameraSettings>("CameraSettings");
     registry.Add<CameraStack>("CameraStack");
     registry.Add<CameraStackNode>("CameraStackNode");
+    registry.Add<ParticlesCacheProxyAngleDependent>("ParticlesCacheProxyAngleDependent");
     registry.Add<SimpleFollowCamera>("SimpleFollowCamera");
     registry.Add<wexCameraRotate>("wexCameraRotate");
+
+    registry.Add<DisableIfNotDebug>("DisableIfNotDebug");
+    registry.Add<ObjectPreview>("ObjectPreview");
+    registry.Add<Screenshoter>("Screenshoter");
+    registry.Add<UserProfileViewer>("UserProfileViewer");
 }

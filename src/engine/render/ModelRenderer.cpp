@@ -26,18 +26,28 @@ void ModelRenderer::SetModel(std::shared_ptr<const Model> model) {
     _parts.clear();
 }
 
-void ModelRenderer::Submit(DrawList& list) {
+void ModelRenderer::ForEachPiece(auto visit) const {
     if (!_model)
         return;
     if (_parts.size() != _model->Parts().size()) {
-        SubmitMesh(list, *_model->Whole(), Object());
+        visit(_model->Whole(), Object());
         return;
     }
-    SubmitMesh(list, *_model->Trunk(), Object());
+    visit(_model->Trunk(), Object());
     for (size_t i = 0; i < _parts.size(); ++i) {
-        if (const SceneObject* part = _parts[i].Get(); part && part->IsActiveInHierarchy())
-            SubmitMesh(list, *_model->Parts()[i].Surface, *part);
+        if (SceneObject* part = _parts[i].Get(); part && part->IsActiveInHierarchy())
+            visit(_model->Parts()[i].Surface, *part);
     }
+}
+
+std::vector<ModelRenderer::Piece> ModelRenderer::Pieces() const {
+    std::vector<Piece> pieces;
+    ForEachPiece([&](const auto& mesh, SceneObject& place) { pieces.push_back({mesh, &place}); });
+    return pieces;
+}
+
+void ModelRenderer::Submit(DrawList& list) {
+    ForEachPiece([&](const auto& mesh, const SceneObject& place) { SubmitMesh(list, *mesh, place); });
 }
 
 void ModelRenderer::SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place) const {

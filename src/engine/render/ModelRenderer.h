@@ -7,6 +7,11 @@
 // not while that is inactive; otherwise the model is drawn in one piece.
 class ModelRenderer : public Renderer {
 public:
+    struct Piece {
+        std::shared_ptr<const Mesh> Surface;
+        Ref<SceneObject> Place;
+    };
+
     // The "model" key of a template's node: adds a renderer, and a child for each part.
     static void Expand(SceneObject& object, JsonView model);
 
@@ -15,6 +20,8 @@ public:
     const std::shared_ptr<const Model>& GetModel() const { return _model.Shared; }
     // Shows a model in one piece.
     void SetModel(std::shared_ptr<const Model> model);
+    // The meshes that it draws now, each with the object that places it.
+    std::vector<Piece> Pieces() const;
 
     void Submit(DrawList& list) override;
 
@@ -26,6 +33,7 @@ public:
     }
 
 private:
+    void ForEachPiece(auto visit) const;
     void SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place) const;
 
     ModelAsset _model;

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/ScreensComponents.h"
 #include "screens/debug/CameraToolsDebugScreen.h"
+#include "screens/debug/DebugMenu.h"
 #include "screens/debug/DebugOverlays.h"
 #include "screens/debug/DebugToolsScreen.h"
 #include "screens/debug/TowerDefenseToolsDebugScreen.h"
@@ -14,4 +15,7 @@ void RegisterDebugComponents(ComponentRegistry& registry) {
     registry.Add<FPSCounter>("FPSCounter");
     registry.Add<LogConsole>("LogConsole");
     registry.Add<TowerDefenseToolsDebugScreen>("TowerDefenseToolsDebugScreen");
+
+    registry.Add<DebugMenu::DebugMenuController>("DebugMenuController");
+    registry.Add<DebugMenu::DebugMenuTest>("DebugMenuTest");
 }

@@ -1,4 +1,5 @@
 #include "app/cameras/SimpleFollowCamera.h"
+#include "app/scene/TimeController.h"
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Label.h"
@@ -59,7 +60,9 @@ protected:
 
 TEST_F(DebugScreensTest, TheOverlaysShowTheLatestLinesAndTheFrameRateOnRealTimeAndLetThePointerThrough) {
     ReloadCamp();
-    Time::SetScale(0);
+    TimeController::Instance()->SetDefaultScale(0);
+    RunSeconds(1);
+    ASSERT_EQ(Time::Scale(), 0);
     for (int i = 0; i < 10; ++i)
         Log::Info("Line {}", i);
     Log::Warning("Careful\nwith the rest");
@@ -79,7 +82,7 @@ TEST_F(DebugScreensTest, TheOverlaysShowTheLatestLinesAndTheFrameRateOnRealTimeA
     }
 
     RunSeconds(6);
-    EXPECT_THAT(TextsOf<LogConsole>(), testing::Not(testing::Contains(longLine + "...")));
+    EXPECT_THAT(TextsOf<LogConsole>(), testing::IsEmpty());
 }
 
 TEST_F(DebugScreensTest, TheCameraToolsStartFromTheCameraAndMoveItAlsoAfterAReload) {

@@ -1,0 +1,84 @@
+#include "app/AppComponents.h"
+#include "app/cameras/CameraSettings.h"
+#include "app/cameras/CameraStack.h"
+#include "app/cameras/wexCameraRotate.h"
+#include "core/di/ContainerHolder.h"
+#include "engine/audio/AudioListener.h"
+#include "support/engine/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Cameras : public EngineTest {
+    void RegisterComponents(ComponentRegistry& registry) override { RegisterAppComponents(registry); }
+};
+
+TEST_F(Cameras, AFollowerSnapsToItsOffsetOrCoversAShareOfTheWayEachStep) {
+    const SceneObject& root = Spawn(R"({"children": [{"name": "Hero", "position": [10, 0, 0]},
+        {"name": "Snap", "components": {"SimpleFollowCamera": {"target": "#Hero", "offset": [0, 5, 0]}}},
+        {"name": "Glide", "components": {"SimpleFollowCamera": {"target": "#Hero", "smoothing": true, "moveSmoothing": 12}}},
+        {"name": "Idle", "components": {"SimpleFollowCamera": {"offset": [0, 5, 0]}}}]})");
+    RunFrames();
+    EXPECT_EQ(root.FindChild("Snap")->Position(), glm::vec3(10, 5, 0));
+    EXPECT_NEAR(root.FindChild("Glide")->Position().x, 2, 0.001);
+    EXPECT_EQ(root.FindChild("Idle")->Position(), glm::vec3(0));
+}
+
+TEST_F(Cameras, OnlyTheTopOfTheStackSeesAndHearsAndTheLastOneStays) {
+    CameraStack& stack = *Spawn(R"({"components": {"CameraStack": {}}})").GetComponent<CameraStack>();
+    ContainerHolder::Container().RegisterInstance<CameraStack>(&stack);
+    *GameInitState::InitComplete = true;
+    std::vector<std::string> changes;
+    stack.OnCameraChanged.Subscribe(&stack, [&](Camera& camera, bool isOn) {
+        changes.push_back(fmt::format("{} {}", camera.Object().Name(), isOn));
+    });
+    const SceneObject& root = Spawn(R"({"children": [
+        {"name": "A", "components": {"Camera": {}, "AudioListener": {}, "CameraStackNode": {"_activateOnStart": true}}},
+        {"name": "B", "components": {"Camera": {}, "CameraStackNode": {}}}]})");
+    const std::vector<Camera*> cameras = root.GetComponentsInChildren<Camera>();
+    RunFrames();
+    EXPECT_THAT(Camera::All(), ElementsAre(cameras[0]));
+
+    stack.Push(cameras[1]);
+    EXPECT_THAT(Camera::All(), ElementsAre(cameras[1]));
+    EXPECT_FALSE(root.GetComponentInChildren<AudioListener>()->IsEnabled());
+    DestroyImmediately(cameras[1]->Object());
+    stack.RemoveCamera(cameras[0]);
+    stack.Push(nullptr);
+    EXPECT_THAT(Camera::All(), ElementsAre(cameras[0]));
+    EXPECT_THAT(changes, ElementsAre("A true", "A false", "B true", "B false", "A true"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Can't push null to camera stack"));
+}
+
+TEST_F(Cameras, TheOrbitKeepsTheWayOfTheLastDragAndReturnsFromAFocus) {
+    const SceneObject& root =
+        Spawn(R"({"children": [{"name": "Car"}, {"name": "Wheel", "position": [2, 1, 0]},
+        {"name": "Eye", "position": [0, 2, -10], "components": {"Camera": {"FieldOfView": 60}, "CameraSettings": {},
+         "wexCameraRotate": {"car": "#Car", "floatingSpeed": 10, "verticalConstr": {"min": 1, "max": 3}, "decalFOV": 20}}}]})");
+    SceneObject& eye = *root.FindChild("Eye");
+    wexCameraRotate& orbit = *eye.GetComponent<wexCameraRotate>();
+    const auto turnInASecond = [&] {
+        const float before = ToEuler(eye.Rotation()).y;
+        RunFrames(60);
+        return DeltaAngle(before, ToEuler(eye.Rotation()).y);
+    };
+    EXPECT_NEAR(turnInASecond(), 10, 0.1);
+    mouse.Drag({500, 100}, {400, 600});
+    EXPECT_THAT(eye.Position().y, testing::AllOf(testing::Ge(1), testing::Lt(2)));
+    EXPECT_NEAR(turnInASecond(), -10, 0.1);
+
+    const glm::vec3 left = eye.Position();
+    orbit.SetFocus(root.FindChild("Wheel"));
+    orbit.SetFOVMode(wexCameraRotate::FOV_MODE::DECAL);
+    RunSeconds(5);
+    EXPECT_LT(glm::distance(eye.Position(), {2, 1, 0}), 0.02);
+    EXPECT_EQ(eye.GetComponent<Camera>()->FieldOfView, 20);
+    eye.GetComponent<CameraSettings>()->RestoreSettings();
+    EXPECT_EQ(eye.GetComponent<Camera>()->FieldOfView, 60);
+
+    mouse.Click({500, 100});
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(eye.Position(), left) < 0.02; }));
+}
+
+} // namespace

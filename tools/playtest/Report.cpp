@@ -7,6 +7,7 @@
 #include "core/di/ContainerHolder.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Time.h"
+#include "units/stats/Resource.h"
 #include "units/unit/GameUnit.h"
 #include "world/night/HolyTree.h"
 #include "world/night/TowerDefenseContainer.h"
@@ -28,6 +29,10 @@ Report::Report() {
     Qel::Unit::Events::onDies.Subscribe(this, [this](const Qel::Unit& unit) {
         if (&unit == FindHero())
             Log::Info("Playtest: death {} of the hero", ++_deaths);
+    });
+    Qel::Unit::Events::onTakesDamage.Subscribe(this, [this](const Qel::Unit& unit, const auto&...) {
+        if (&unit == FindHero())
+            _lowestHealth = std::min(_lowestHealth, unit.health().ValuePct());
     });
     RoutineScheduler::Start(WatchSaves(), nullptr);
 }
@@ -69,7 +74,8 @@ void Report::OnNightEnded(TDLevelStatus outcome) {
     const auto nights = Resolve<TowerDefenseService>();
     const HolyTree& tree = *Resolve<TowerDefenseContainer>()->HolyTree();
     Log::Info(
-        "Playtest: night {} (level {}.{}) {} at {:.0f} s, with the tree at {:.0f}% and the hero at level {}",
+        "Playtest: night {} (level {}.{}) {} at {:.0f} s; tree at {:.0f}%, hero of level {} down to {:.0f}%",
         NightsEnded(), nights->CurrentLevel(), nights->CurrentSubLevel(), isWon ? "won" : "lost", _lastDawn,
-        100 * tree.CurrentHealth() / tree.MaxHealth(), FindHero()->Level());
+        100 * tree.CurrentHealth() / tree.MaxHealth(), FindHero()->Level(),
+        100 * std::exchange(_lowestHealth, 1));
 }

@@ -27,6 +27,8 @@ private:
 
     const std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
     double _lastDawn = 0;
+    // The hero's since then, as a share.
+    float _lowestHealth = 1;
     int _nightsWon = 0;
     int _nightsLost = 0;
     int _deaths = 0;

@@ -11,6 +11,7 @@
 #include "playtest/bot/Planning.h"
 #include "playtest/bot/Trading.h"
 #include "playtest/bot/Working.h"
+#include "units/unit/GameUnit.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr float LootRangeByDay = 14;
 
 void Bot::Think() {
     if (_steps.IsRunning() && Time::UnscaledNow() > _deadline) {
-        Log::Warning("Bot: gives up trying to {}", _errandName);
+        Log::Warning("Bot: {} gives up trying to {}",
+                     Camp::IsOpen() ? Camp::Describe("the hero", Camp::Hero()) : "it", _errandName);
         _putOffUntil[_errandName] = Time::UnscaledNow() + RestAfterFailure;
         DropErrand();
     }

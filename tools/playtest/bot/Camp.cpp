@@ -10,6 +10,7 @@
 #include "world/night/HolyTree.h"
 #include "world/night/TDLifeCycleService.h"
 #include "world/night/TowerDefenseContainer.h"
+#include "world/night/TowerDefenseService.h"
 
 namespace {
 
@@ -44,6 +45,12 @@ bool Camp::IsOpen() {
 
 bool Camp::IsNight() {
     return Resolve<TDLifeCycleService>()->TDPeriod() == TDPeriodType::Night;
+}
+
+bool Camp::IsDawn() {
+    constexpr float Length =
+        TowerDefenseService::LevelEndScreenDelayTime + TowerDefenseService::LevelEndScreenTime;
+    return !IsNight() && Resolve<TDLifeCycleService>()->Timer() <= Length;
 }
 
 Game::Unit& Camp::Hero() {

@@ -20,6 +20,8 @@ namespace Camp {
 // Loaded, with a living hero at the player's command.
 bool IsOpen();
 bool IsNight();
+// The first seconds of a day, when the outcome of the night is written across the screen.
+bool IsDawn();
 
 Game::Unit& Hero();
 const IFocusable* Focus();

@@ -93,6 +93,8 @@ bool CanRefill(EqpSlotTypes slot) {
 } // namespace
 
 void Outfitting::OfferDressing(Errands& errands) {
+    if (Camp::IsDawn())
+        return;
     if (FindBetterGear() || HasPointsToSpend() || FindJunkToSmash())
         errands.push_back({"look into the bag", 30, Dress()});
 }

@@ -36,10 +36,11 @@ std::vector<T*> FindNearest(auto accepts) {
     return found;
 }
 
+// Gives up on a tree that a blow already on its way has felled.
 template <typename T>
 Routine WalkIntoFocus(Ref<T> thing, float reach) {
     Walker walker;
-    while (Camp::Focus() != thing.Get() || Camp::DistanceTo(*thing) > reach) {
+    while (thing->IsAvailable() && (Camp::Focus() != thing.Get() || Camp::DistanceTo(*thing) > reach)) {
         walker.StepTowards(thing->Object().Position());
         co_await NextFrame();
     }

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Has the bot play the real programs, and checks what they report.
+# Usage: playthrough.sh FOLDER_OF_THE_PROGRAMS CASE
+set -euo pipefail
+
+programs=$1
+work=$(mktemp -d)
+backend=
+
+clean_up() {
+    [[ -z $backend ]] || kill "$backend"
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+fail() {
+    echo "FAILED: $*"
+    grep -hv ' info: ' "$work"/*.log | tail -n 40
+    exit 1
+}
+
+# play PROFILE OPTION...  Leaves the summary in $summary. The bot fails a run in which an error is logged.
+play() {
+    "$programs/playtest" --data-dir "$work/$1" "${@:2}" >"$work/out" 2>"$work/game.log" || fail "playtest ${*:2}"
+    summary=$(tail -n 1 "$work/out")
+    echo "$summary"
+    expect event '"summary"'
+}
+
+field() {
+    grep -oP "\"$1\":\K[^,}]+" <<<"$summary"
+}
+
+expect() {
+    [[ $(field "$1") == "$2" ]] || fail "$1 is $(field "$1"), not $2"
+}
+
+expect_log() {
+    grep -q "$2" "$work/$1.log" || fail "the log of the $1 lacks '$2'"
+}
+
+resume() {
+    play profile --nights 3
+    expect nightsWon 3
+    local serial
+    serial=$(field serial)
+    grep -qxF "{\"event\":\"saved\",\"serial\":$serial}" "$work/out" || fail "the last command was not saved"
+    for deed in 'build level 1 of the ArcherTower' 'work at the Sawmill' 'trade at the Market'; do
+        expect_log game "$deed"
+    done
+
+    # The fourth night is won only with the towers of the first run.
+    play profile --nights 1
+    expect nightsWon 1
+    expect_log game '(level 2.0) won'
+    (($(grep -om1 '[0-9]\+' "$work/out") > serial)) || fail "the commands did not go on from $serial"
+}
+
+idle() {
+    play profile --nights 1 --idle
+    expect nightsLost 1
+}
+
+no_towers() {
+    play profile --nights 5 --no-towers
+    expect nightsWon 3
+    expect nightsLost 2
+}
+
+same_seed() {
+    play first --seed 7 --max-seconds 100
+    local first=${summary%,\"realSeconds*}
+    play second --seed 7 --max-seconds 100
+    [[ ${summary%,\"realSeconds*} == "$first" ]] || fail "one seed played two games"
+}
+
+# with_backend KEEPS_COMMANDS_OFFLINE
+with_backend() {
+    BOUGHKEEP_AUTH_KEY=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+    export BOUGHKEEP_AUTH_KEY
+    "$programs/backend" --port 0 2>"$work/backend.log" &
+    backend=$!
+    local url
+    until url=$(grep -so 'http://[^ ]*/api' "$work/backend.log"); do
+        kill -0 "$backend" || fail "the backend did not start"
+        sleep 0.1
+    done
+
+    echo "{\"UseLocalState\": false, \"EnableOfflineSharedLogic\": $1, \"DynamicURL\": \"$url\"}" >"$work/config.json"
+    play profile --config "$work/config.json" --nights 1
+    expect nightsWon 1
+    expect_log backend "is at command $(field serial)\$"
+    ! grep -qv ' info: ' "$work/backend.log" || fail "the backend turned something down"
+}
+
+offline() {
+    with_backend true
+}
+
+online() {
+    with_backend false
+}
+
+"$2"

@@ -33,6 +33,7 @@ class ILocalization;
 class InternetChecker;
 class IPlayerIdProvider;
 class ISharedLogic;
+class MarkerService;
 class RequestQueueEventProcessor;
 class SharedTime;
 class StorageModule;
@@ -66,7 +67,7 @@ TEST_F(StartupTest, AColdBootShowsTheStartSceneForTwoSecondsAndThenLoadsTheCamp)
                      ILocalization, AdsManager, TeamsList, Analytics, DesignContainer, AssetsContainer,
                      Config, UpdateProvider, CommandProcessor, RequestQueueEventProcessor, IPlayerIdProvider,
                      SharedTime, InternetChecker, IStorage, ISharedLogic, StorageModule, EngineEventsProvider,
-                     SceneManagerService, QualityService, Gui, IGui>();
+                     SceneManagerService, QualityService, MarkerService, Gui, IGui>();
 
     RunSeconds(0.3);
     EXPECT_TRUE(Resolve<SceneManagerService>()->IsGameScene());

@@ -1,0 +1,119 @@
+#include "ContentFiles.h"
+#include "app/scene/HeroProvider.h"
+#include "base/Guid.h"
+#include "core/sharedlogic/definitions/Definitions.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "screens/markers/MarkerProvider.h"
+#include "units/damage/Team.h"
+#include "units/effects/SpecialEffect.h"
+#include "units/items/StorageManager.h"
+#include "units/unit/Attack.h"
+#include "units/unit/GameUnit.h"
+#include "world/breakables/BreakableObjectEntity.h"
+#include "world/buildings/TowerEntity.h"
+#include "world/location/GuidContainer.h"
+#include "world/night/HolyTree.h"
+#include "world/spawning/UnitsCreationService.h"
+
+using testing::Contains;
+
+namespace {
+
+TEST_F(ContentTest, EveryTemplateLoads) {
+    int count = 0;
+    for (const std::string& path : JsonFiles()) {
+        const JsonView root = Resources::LoadJson(path)->Root();
+        if (!root.IsObject() || !(root.Find("components") || root.Find("children") || root.Find("template")))
+            continue;
+        EXPECT_NO_THROW(Resources::LoadTemplate(path)) << path;
+        ++count;
+    }
+    EXPECT_GT(count, 100);
+}
+
+TEST_F(ContentTest, EverySoundThatIsNamedExists) {
+    std::set<std::string> groups;
+    for (const SoundGroup& group : Scene::Find<SoundManager>()->Groups)
+        groups.insert(group.Name);
+    ForEachText([&](std::string_view, const std::string& text) {
+        EXPECT_TRUE(!text.starts_with("sound_") || groups.contains(text)) << text;
+    });
+}
+
+TEST_F(ContentTest, EveryEffectRemovesItself) {
+    // A modifier's look is taken off with the modifier.
+    const std::string design = Resources::LoadText("Singleton/DesignContainer").value();
+    std::vector<Ref<SceneObject>> effects;
+    for (const std::string& path : JsonFiles("Entities/SpecialEffects")) {
+        if (design.find('"' + path + '"') == design.npos)
+            effects.emplace_back(&Instantiate(*Resources::LoadTemplate(path)));
+    }
+    RunSeconds(8);
+    for (const Ref<SceneObject>& effect : effects)
+        EXPECT_FALSE(effect) << effect->Name();
+}
+
+TEST_F(ContentTest, AllThatIsSavedHasAGuidThatSurvivesAReload) {
+    const auto guids = [] {
+        std::vector<std::string> ids;
+        for (GuidContainer* container : Scene::FindAll<GuidContainer>(Search::IncludeInactive))
+            ids.push_back(container->GuidId());
+        return ids;
+    };
+    const std::vector<std::string> before = guids();
+    EXPECT_EQ(std::set(before.begin(), before.end()).size(), before.size());
+    EXPECT_GE(Scene::FindAll<BreakableObjectEntity>().size(), 85u);
+    EXPECT_EQ(Scene::FindAll<TowerEntity>().size(), 9u);
+    ReloadCamp();
+    EXPECT_EQ(guids(), before);
+}
+
+TEST_F(ContentTest, EveryStorageHasItsOwnIdAndATradersIsItsDefinitions) {
+    std::map<std::string, int> capacities;
+    for (const StorageManager* manager : Scene::FindAll<StorageManager>(Search::IncludeInactive))
+        EXPECT_TRUE(capacities.emplace(manager->StorageId(), manager->StorageCapacity()).second)
+            << manager->Describe();
+    for (const std::string& trader : Column({"Traders"}, "TraderId"))
+        EXPECT_EQ(capacities[trader], 30) << trader;
+}
+
+TEST_F(ContentTest, AllThatTheHeroCanFocusOnHasAMarkerAndCanBeWalkedUpTo) {
+    std::vector<glm::vec3> corners;
+    for (const IFocusable* thing : Scene::FindAll<IFocusable>()) {
+        const SceneObject& object = thing->GetSceneObject();
+        EXPECT_TRUE(object.GetComponentInChildren<MarkerProvider>(Search::IncludeInactive)) << object.Path();
+
+        const glm::vec3 place = thing->WorldPosition();
+        ASSERT_TRUE(
+            Navigation::FindPath(Hero().Position(), Navigation::NearestPoint(place, 10).value(), corners));
+        EXPECT_LT(glm::distance(corners.back(), place), thing->CircleWidgetRadius() + 2) << object.Path();
+    }
+}
+
+TEST_F(ContentTest, TheHerosSideNeverWoundsItsOwn) {
+    const auto teams = Resolve<ITeamsProvider>();
+    for (const Team* fighter :
+         {teams->PlayerTeam(), teams->GetTeamWithName("PlayerUnit"), teams->GetTeamWithName("Towers")}) {
+        EXPECT_TRUE(fighter->IsAllyWith(Scene::Find<HolyTree>()->Team()));
+        EXPECT_TRUE(fighter->IsAllyWith(teams->PlayerTeam()));
+        for (const char* name : {"PlayerUnit", "Towers", "Villagers"})
+            EXPECT_TRUE(fighter->IsAllyWith(teams->GetTeamWithName(name))) << name;
+    }
+}
+
+TEST_F(ContentTest, EveryUnitCanBeMadeAndIsAimedAtInsideItsBody) {
+    for (const UnitDef& def : Resolve<Definitions>()->UnitDefs) {
+        Qel::Unit* unit =
+            Resolve<UnitsCreationService>()->CreateUnit(def.Id, nullptr, 1, nullptr, {0, 0, -12}, NoRotation);
+        ASSERT_TRUE(unit) << def.Id;
+        RunFrames();
+        EXPECT_THAT(Physics::OverlapSphere(unit->TargetPoint(), 0.01f), Contains(unit->Collider())) << def.Id;
+        DestroyImmediately(unit->Object());
+    }
+    EXPECT_FALSE(Hero().doesDecay);
+    EXPECT_TRUE(Hero().Attacks().at(0)->IsMelee());
+}
+
+} // namespace

@@ -1,6 +1,5 @@
 #include "backbone/BackboneComponents.h"
 
-#include "backbone/Analytics.h"
 #include "backbone/commands/CommandProcessor.h"
 #include "backbone/log/ServerLog.h"
 #include "backbone/log/ServerLogEngineErrorsHandler.h"
@@ -16,7 +15,6 @@
 #include "engine/scene/ComponentRegistry.h"
 
 void RegisterBackboneComponents(ComponentRegistry& registry) {
-    registry.Add<Analytics>("Analytics");
     registry.Add<CommandProcessor>("CommandProcessor");
     registry.Add<ConnectionChecker>("ConnectionChecker");
     registry.Add<GenericStatusMessage>("GenericStatusMessage");

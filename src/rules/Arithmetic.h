@@ -17,10 +17,6 @@ constexpr int32_t LimitToInt32(int64_t value, int32_t min = MinInt32, int32_t ma
     return value < min ? min : static_cast<int32_t>(std::min<int64_t>(value, max));
 }
 
-constexpr bool FitsInt32(int64_t value) {
-    return value >= MinInt32 && value <= MaxInt32;
-}
-
 // A stored time stamp can be any number too, so the difference wraps instead of overflowing.
 constexpr int64_t TicksBetween(int64_t from, int64_t to) {
     return static_cast<int64_t>(static_cast<uint64_t>(to) - static_cast<uint64_t>(from));

@@ -74,6 +74,17 @@ TEST_F(CommandProcessorTest, SettingsDecideWhenAFlushIsDue) {
     EXPECT_EQ(saves, 2);
 }
 
+TEST_F(CommandProcessorTest, QuittingSavesAnUnfinishedBatchUnlessItWouldOutrunTheServer) {
+    for (const auto& [mode, saved] : {std::pair{Mode::Offline, 1}, {Mode::Local, 2}, {Mode::Online, 2}}) {
+        Boot(mode, R"({"CommandsBatchSize": 10, "CommandsSyncTimeout": 60})");
+        DoSomething();
+        RunFrames();
+        ASSERT_EQ(saves, 0);
+        Boot(Mode::Local);
+        EXPECT_EQ(Logic().CommandSerialNumber(), saved);
+    }
+}
+
 TEST_F(CommandProcessorTest, ASubscriberOfADeferredEventMaySendACommand) {
     Boot(Mode::Local);
     Send::StorageModule::CreateStorage("bag", 1);

@@ -52,6 +52,36 @@ TEST_F(ProbesTest, CallersShareOneConnectionCheckAndItsOutcome) {
     EXPECT_EQ(Queue().CurrentRequestFailureCount(), 0) << "the request was withdrawn";
 }
 
+TEST_F(ProbesTest, ACheckStartedByACallbackWaitsForAnAnswerOfItsOwn) {
+    Boot(Mode::Online);
+    ConnectionChecker& checker = Scene::CreateObject("Checker").AddComponent<ConnectionChecker>();
+    const auto checkAgain = [&] {
+        StopServer();
+        checker.CheckConnection([&] { heard += '+'; }, [&] { heard += '-'; }, 2);
+    };
+    checker.CheckConnection(checkAgain, {}, 30);
+    ASSERT_TRUE(PlayUntil([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, "-");
+}
+
+TEST_F(ProbesTest, OnlyTheExpectedAnswerVerifiesAConnection) {
+    Boot(Mode::Local);
+    const auto verifier = [&](int status) {
+        const std::string fields =
+            fmt::format(R"("address": "{}", "expectedStatus": {})", ServerUrl(), status);
+        return Spawn(R"({"components": {"InternetReachabilityDI": {)" + fields + "}}}")
+            .GetComponent<InternetReachabilityDI>();
+    };
+    const InternetReachabilityDI* behindAPortal = verifier(200);
+    const InternetReachabilityDI* direct = verifier(204);
+    ASSERT_TRUE(PlayUntil([&] { return direct->HasInternet(); }));
+    Play(1);
+    EXPECT_FALSE(behindAPortal->HasInternet());
+    EXPECT_TRUE(std::async([probe = Resolve<IInternetReachability>().Get()] {
+                    return probe->WaitInternet(0);
+                }).get());
+}
+
 TEST_F(ProbesTest, OnlyAWorkerMayWaitForTheInternet) {
     Boot(Mode::Local, R"({"DynamicURL": "http://127.0.0.1:1/api"})");
     Scene::CreateObject("Init").AddComponent<InternetReachabilityInit>();

@@ -107,6 +107,22 @@ TEST_F(RequestQueueTest, OfflineAnAbsentServerIsAWarningButABadAnswerIsAProblem)
     EXPECT_EQ(troubles, "PPPPW!");
 }
 
+TEST_F(RequestQueueTest, AnAsynchronousCallOvertakesOneThatHoldsUpTheLine) {
+    Boot(Mode::Online);
+    answer = [this](const std::string& path, ByteView body) {
+        return path == "/api/InitRequest" ? std::optional(Reply{.Body = backend->Answer(body)})
+                                          : std::nullopt;
+    };
+    const auto send = [](RequestQueue::Line line) {
+        return Queue().SendRequest("InitRequest", {.InitRequest = InitRequest()}, {}, {}, {}, line);
+    };
+    Queue().SendRequest("SyncTime", {.SyncTime = SyncTime()}, {});
+    const RequestQueue::Item inLine = send(RequestQueue::Line::Synchronous);
+    const RequestQueue::Item aside = send(RequestQueue::Line::Asynchronous);
+    ASSERT_TRUE(PlayUntil([&] { return aside->Finished; }));
+    EXPECT_FALSE(inLine->SendTimstamp);
+}
+
 TEST_F(RequestQueueTest, AVerdictEndsItsCallAndLeavesTheRestInLine) {
     Boot(Mode::Online);
     Ask();

@@ -183,6 +183,10 @@ TEST(Storage, PlansPreferTheLargestStacks) {
     EXPECT_TRUE(storage.CheckCanSpend("Stone", 0, "bag"));
     EXPECT_FALSE(storage.CheckCanSpend("Stone", 0, "box"));
 
+    game.Fill("dregs", {{"Wood", 0, 1}, {"Wood", 2, 1}});
+    EXPECT_FALSE(storage.CheckCanSpend("Wood", 3, "dregs", plan));
+    EXPECT_EQ(plan, (Plan{{1, 2}, {0, 0}}));
+
     game.Fill("hoard", {{"Coin", MaxInt32, 1}, {"Coin", 1, 1}});
     EXPECT_THROW(storage.GetSumStack("hoard", "Coin"), std::overflow_error);
 }

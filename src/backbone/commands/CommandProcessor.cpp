@@ -145,6 +145,12 @@ void CommandProcessor::OnLateFrame() {
     Flush();
 }
 
+// Saves what was still waiting for its flush. Not online, where the upload could no longer follow the save.
+void CommandProcessor::OnApplicationQuit() {
+    if (!BufferedCommands().empty() && (_config->UseLocalState || _config->EnableOfflineSharedLogic))
+        FlushNow();
+}
+
 Routine CommandProcessor::WaitForSharedLogic() {
     Storage::TryRegisterDefaultSqLiteStorage();
     while (!ContainerHolder::Container().IsRegistred<ISharedLogic>())

@@ -88,6 +88,7 @@ private:
 
     void OnStart() override;
     void OnLateFrame() override;
+    void OnApplicationQuit() override;
     Routine WaitForSharedLogic();
     void Init();
 

@@ -3,50 +3,54 @@
 #include "backbone/requests/RequestQueue.h"
 #include "core/di/ContainerHolder.h"
 
+#include <utility>
+
+namespace {
+
+void CallEach(const std::vector<ConnectionChecker::Callback>& callbacks) {
+    for (const ConnectionChecker::Callback& callback : callbacks) {
+        if (callback)
+            callback();
+    }
+}
+
+} // namespace
+
 void ConnectionChecker::CheckConnection(Callback onSuccess, Callback onFail, float timeout) {
-    _onSuccess.push_back(std::move(onSuccess));
-    _onFail.push_back(std::move(onFail));
-    if (_currentRequest)
+    _check.OnSuccess.push_back(std::move(onSuccess));
+    _check.OnFail.push_back(std::move(onFail));
+    if (_check.Request)
         return;
 
     const auto onAnswer = [self = Ref<ConnectionChecker>(this)](const Response&, const DataCollection&) {
         if (self)
             self->OnRequestSuccess();
     };
-    _currentRequest = _requestQueue->SendRequest("SyncTime", {.SyncTime = SyncTime()}, onAnswer);
-    _timeoutRoutine = StartRoutine(FailAfter(timeout));
+    _check.Request = _requestQueue->SendRequest("SyncTime", {.SyncTime = SyncTime()}, onAnswer);
+    _check.Timeout = StartRoutine(FailAfter(timeout));
 }
 
 void ConnectionChecker::OnCreate() {
     BuildUp(this);
 }
 
-// Should a callback throw, the check stays open and its time-out reports a failure.
 void ConnectionChecker::OnRequestSuccess() {
-    for (size_t i = 0; i < _onSuccess.size(); ++i) {
-        if (const Callback callback = _onSuccess[i])
-            callback();
+    Check answered = std::exchange(_check, {});
+    try {
+        CallEach(answered.OnSuccess);
+    } catch (...) {
+        // The check is open again, and its time-out reports a failure.
+        if (!_check.Request)
+            _check = std::move(answered);
+        throw;
     }
-    _timeoutRoutine.Stop();
-    EndCheck();
+    answered.Timeout.Stop();
 }
 
 Routine ConnectionChecker::FailAfter(float timeout) {
     co_await Seconds(timeout);
-    if (_currentRequest)
-        _requestQueue->CancelRequest(_currentRequest);
-
-    // The check is over first, so that a callback can start the next.
-    const std::vector<Callback> onFail = std::move(_onFail);
-    EndCheck();
-    for (const Callback& callback : onFail) {
-        if (callback)
-            callback();
-    }
-}
-
-void ConnectionChecker::EndCheck() {
-    _onSuccess.clear();
-    _onFail.clear();
-    _currentRequest.reset();
+    const Check failed = std::exchange(_check, {});
+    if (failed.Request)
+        _requestQueue->CancelRequest(failed.Request);
+    CallEach(failed.OnFail);
 }

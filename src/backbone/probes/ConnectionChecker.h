@@ -21,14 +21,18 @@ public:
     }
 
 private:
+    // It is over before its callers hear of it, so that one of them can start the next.
+    struct Check {
+        std::shared_ptr<RequestQueueItem> Request;
+        RoutineHandle Timeout;
+        std::vector<Callback> OnSuccess;
+        std::vector<Callback> OnFail;
+    };
+
     void OnCreate() override;
     void OnRequestSuccess();
     Routine FailAfter(float timeout);
-    void EndCheck();
 
     Ref<RequestQueue> _requestQueue;
-    std::shared_ptr<RequestQueueItem> _currentRequest;
-    RoutineHandle _timeoutRoutine;
-    std::vector<Callback> _onSuccess;
-    std::vector<Callback> _onFail;
+    Check _check;
 };

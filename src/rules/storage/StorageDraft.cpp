@@ -34,7 +34,7 @@ StoragePlan StorageDraft::Spend(const std::string& itemId, int32_t count) {
     StoragePlan plan;
     for (const int32_t index : LargestStacksFirst(itemId)) {
         StorageSlotState& slot = _slots[index];
-        if (count <= 0 || slot.Stack <= 0)
+        if (count <= 0 || slot.Stack < 0)
             break;
         const int32_t taken = std::min(slot.Stack, count);
         plan.Steps.push_back({index, taken});

@@ -8,6 +8,7 @@
 #include "rules/storage/StorageModule.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -75,9 +76,8 @@ bool TradingModule::OnlyFullStackCheck(const ItemData& itemData) const {
     return item && item->SellOnlyFullStack && itemData.stack != item->StackLimit;
 }
 
-void TradingModule::MakeDefaultState() {
-    SharedLogicModule::MakeDefaultState();
-    EnsureList(State.Traders);
+void TradingModule::SetSerializedState(ByteView bytes) {
+    State = Serializer().Deserialize<TradingModuleState>(bytes);
 }
 
 void TradingModule::TryRefreshTraderProducts(const std::string& traderId, bool forceRefresh) {
@@ -114,6 +114,10 @@ void TradingModule::SellProduct(const std::string& traderId, const std::string& 
                                 int32_t slotIndex, int32_t amount) {
     const ItemData item = _storageModule->GetData(inventoryStorageId, slotIndex);
     Trade(inventoryStorageId, traderId, item, amount, SellPrice(item.id, traderId, amount));
+}
+
+void TradingModule::CheckDefaultState() {
+    EnsureList(State.Traders);
 }
 
 std::vector<const TradingPoolProductDef*> TradingModule::PoolProductsOf(const std::string& traderId) const {
@@ -209,8 +213,9 @@ std::optional<std::vector<TradingPriceData>> TradingModule::Quote(const Price& p
         return std::nullopt;
     std::vector<TradingPriceData> quoted;
     for (const Charge& charge : *price)
-        quoted.push_back(
-            {charge.ItemId, FitsInt32(charge.Amount) ? static_cast<int32_t>(charge.Amount) : MaxInt32});
+        quoted.push_back({charge.ItemId, std::in_range<int32_t>(charge.Amount)
+                                             ? static_cast<int32_t>(charge.Amount)
+                                             : MaxInt32});
     return quoted;
 }
 
@@ -231,7 +236,7 @@ TradingModule::TradeStatus TradingModule::Exchange(const std::string& sellerId, 
     std::optional<StorageDraft> till = _storageModule->Draft(sellerId);
     std::vector<Payment> payments;
     for (const Charge& charge : charges) {
-        if (!purse || !FitsInt32(charge.Amount))
+        if (!purse || !std::in_range<int32_t>(charge.Amount))
             return TradeStatus::NotEnoughMoney;
         const auto count = static_cast<int32_t>(charge.Amount);
         Payment payment{_itemsDict->Find(charge.ItemId), purse->Spend(charge.ItemId, count), {}};

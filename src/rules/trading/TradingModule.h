@@ -53,7 +53,8 @@ public:
     // True if the stack cannot be sold because only a full one can.
     bool OnlyFullStackCheck(const ItemData& itemData) const;
 
-    void MakeDefaultState() override;
+    // A stored state is used as it is, even without its list of traders.
+    void SetSerializedState(ByteView bytes) override;
 
     static constexpr auto Dependencies(auto field) {
         using S = TradingModule;
@@ -83,6 +84,8 @@ private:
                     int32_t amount);
     void SellProduct(const std::string& traderId, const std::string& inventoryStorageId, int32_t slotIndex,
                      int32_t amount);
+
+    void CheckDefaultState() override;
 
     std::vector<const TradingPoolProductDef*> PoolProductsOf(const std::string& traderId) const;
     // Null if the product or its item is not defined.

@@ -5,7 +5,6 @@
 #include "app/resources/DesignContainer.h"
 #include "app/resources/ResourcePath.h"
 #include "app/settings/SettingsContainer.h"
-#include "backbone/Analytics.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/scene/ContainerExtensions.h"
 #include "core/sharedlogic/definitions/Definitions.h"
@@ -17,6 +16,7 @@
 #include "units/effects/SpecialEffect.h"
 #include "units/items/PickableItem.h"
 #include "units/unit/GameUnit.h"
+#include "world/Analytics.h"
 
 namespace {
 

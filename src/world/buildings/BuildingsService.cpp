@@ -1,9 +1,9 @@
 #include "world/buildings/BuildingsService.h"
 
-#include "backbone/Analytics.h"
 #include "backbone/commands/SharedLogicCommand.h"
 #include "rules/world/BuildingsModule.h"
 #include "units/items/InventoryManager.h"
+#include "world/Analytics.h"
 #include "world/buildings/BuildingEntity.h"
 
 void BuildingsService::Load() {

@@ -1,5 +1,4 @@
 #include "app/resources/AssetsContainer.h"
-#include "backbone/Analytics.h"
 #include "core/di/ContainerHolder.h"
 #include "core/di/scene/ContainerExtensions.h"
 #include "engine/resources/Resources.h"
@@ -9,6 +8,7 @@
 #include "units/items/ItemsFixture.h"
 #include "units/items/LootManager.h"
 #include "units/items/Refinery.h"
+#include "world/Analytics.h"
 #include "world/WorldComponents.h"
 #include "world/buildings/BuildingEntity.h"
 #include "world/buildings/BuildingsService.h"

@@ -1,5 +1,6 @@
 #include "backbone/commands/SharedLogicCommand.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Light.h"
 #include "engine/resources/Resources.h"
 #include "screens/dialogs/TowerDefenseLevelEndScreen.h"
@@ -65,6 +66,7 @@ TEST_F(NightTest, NightFallsByTheClockAndIsWonEvenIfTheLastMobDiesDuringTheFinal
     RunSeconds(2);
     EXPECT_THAT(outcomes, ElementsAre(TDLevelStatus::Completed));
     EXPECT_EQ(Nights().CurrentSubLevel(), 1);
+    EXPECT_EQ(Preferences::GetInt("WavesWon"), 1);
     EXPECT_EQ(Days().TDPeriod(), TDPeriodType::Day);
     EXPECT_TRUE(Resolve<Gui>()->IsScreenActive<TowerDefenseLevelEndScreen>());
     RunSeconds(3);
@@ -92,6 +94,8 @@ TEST_F(NightTest, MobsThatFellTheTreeCostOneNightAndDieWithIt) {
     RunSeconds(1);
     EXPECT_THAT(outcomes, ElementsAre(TDLevelStatus::TreeDead));
     EXPECT_EQ(Nights().CurrentSubLevel(), 1);
+    EXPECT_EQ(Preferences::GetInt("WaveTriggered"), 1);
+    EXPECT_EQ(Preferences::GetInt("WavesWon"), 0);
     EXPECT_THAT(Mobs(), IsEmpty());
     EXPECT_EQ(Tree().CurrentHealth(), Tree().MaxHealth());
 }

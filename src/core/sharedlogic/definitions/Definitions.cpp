@@ -17,6 +17,7 @@ using Commit = std::function<void()>;
 struct Page {
     std::string_view Name;
     std::string_view TableName;
+    std::string_view DictName; // empty for a table without a map
     Rows Need;
 
     Commit (*Prepare)(Definitions&, JsonView json);
@@ -66,17 +67,23 @@ struct PageOperations {
 };
 
 template <auto Table, auto Dict = nullptr>
-constexpr Page MakePage(std::string_view name, std::string_view tableName, Rows need = Rows::Optional) {
+constexpr Page MakePage(std::string_view name, std::string_view tableName, std::string_view dictName = {}) {
     using Ops = PageOperations<Table, Dict>;
-    return {name, tableName, need, &Ops::Prepare, &Ops::Reindex, &Ops::Register, &Ops::Write};
+    return {name,          tableName,     dictName,       Rows::Optional,
+            &Ops::Prepare, &Ops::Reindex, &Ops::Register, &Ops::Write};
+}
+
+constexpr Page Required(Page page) {
+    page.Need = Rows::Required;
+    return page;
 }
 
 using D = Definitions;
 
 constexpr Page Pages[] = {
     MakePage<&D::HeroDefs>("Heroes", "HeroDefs"),
-    MakePage<&D::HeroLevelingDefs>("HeroesLeveling", "HeroLevelingDefs", Rows::Required),
-    MakePage<&D::UnitDefs, &D::UnitDefDict>("Units", "UnitDefs"),
+    Required(MakePage<&D::HeroLevelingDefs>("HeroesLeveling", "HeroLevelingDefs")),
+    MakePage<&D::UnitDefs, &D::UnitDefDict>("Units", "UnitDefs", "UnitDefDict"),
     MakePage<&D::UnitAttributeDefs>("UnitsAttributes", "UnitAttributeDefs"),
     MakePage<&D::UnitAttackDefs>("UnitsAttacks", "UnitAttackDefs"),
     MakePage<&D::MeleeAttackDefs>("MeleeAttacks", "MeleeAttackDefs"),
@@ -86,31 +93,33 @@ constexpr Page Pages[] = {
     MakePage<&D::PassiveSkillDefs>("SkillsPassive", "PassiveSkillDefs"),
     MakePage<&D::SkillMetaDefs>("SkillsMetas", "SkillMetaDefs"),
     MakePage<&D::LootDefs>("Loot", "LootDefs"),
-    MakePage<&D::LootMapDefs, &D::LootMapDefDict>("LootMaps", "LootMapDefs"),
+    MakePage<&D::LootMapDefs, &D::LootMapDefDict>("LootMaps", "LootMapDefs", "LootMapDefDict"),
     MakePage<&D::UnitLootDefs>("UnitsLoot", "UnitLootDefs"),
     MakePage<&D::BreakableLootDefs>("BreakablesLoot", "BreakableLootDefs"),
-    MakePage<&D::BreakableObjectDefs, &D::BreakableObjectDefDict>("BreakableObjects", "BreakableObjectDefs"),
+    MakePage<&D::BreakableObjectDefs, &D::BreakableObjectDefDict>("BreakableObjects", "BreakableObjectDefs",
+                                                                  "BreakableObjectDefDict"),
     MakePage<&D::HarvestDefs>("Harvesting", "HarvestDefs"),
-    MakePage<&D::BuildingDefs, &D::BuildingDefDict>("Buildings", "BuildingDefs"),
-    MakePage<&D::BuildingLevelingDefs>("BuildingsLeveling", "BuildingLevelingDefs", Rows::Required),
+    MakePage<&D::BuildingDefs, &D::BuildingDefDict>("Buildings", "BuildingDefs", "BuildingDefDict"),
+    Required(MakePage<&D::BuildingLevelingDefs>("BuildingsLeveling", "BuildingLevelingDefs")),
     MakePage<&D::BuildingCostDefs>("BuildingsCost", "BuildingCostDefs"),
     MakePage<&D::BuildingLockerDefs>("BuildingsLockers", "BuildingLockerDefs"),
-    MakePage<&D::ItemDefs, &D::ItemDefDict>("Items", "ItemDefs"),
+    MakePage<&D::ItemDefs, &D::ItemDefDict>("Items", "ItemDefs", "ItemDefDict"),
     MakePage<&D::ItemPerkDefs>("ItemsPerks", "ItemPerkDefs"),
     MakePage<&D::PerkMetaDefs>("PerksMetas", "PerkMetaDefs"),
-    MakePage<&D::ActivePerkDefs, &D::ActivePerkDefDict>("PerksActive", "ActivePerkDefs"),
-    MakePage<&D::PassivePerkDefs, &D::PassivePerkDefDict>("PerksPassive", "PassivePerkDefs"),
+    MakePage<&D::ActivePerkDefs, &D::ActivePerkDefDict>("PerksActive", "ActivePerkDefs", "ActivePerkDefDict"),
+    MakePage<&D::PassivePerkDefs, &D::PassivePerkDefDict>("PerksPassive", "PassivePerkDefs",
+                                                          "PassivePerkDefDict"),
     MakePage<&D::PerkVfxDefs>("PerksVFX", "PerkVfxDefs"),
-    MakePage<&D::EqpSlotDefs, &D::EqpSlotDefDict>("EqpSlots", "EqpSlotDefs"),
+    MakePage<&D::EqpSlotDefs, &D::EqpSlotDefDict>("EqpSlots", "EqpSlotDefs", "EqpSlotDefDict"),
     MakePage<&D::EqpItemDefs>("EqpItems", "EqpItemDefs"),
     MakePage<&D::EqpWeaponDefs>("EqpWeapon", "EqpWeaponDefs"),
     MakePage<&D::EqpArmorDefs>("EqpArmor", "EqpArmorDefs"),
     MakePage<&D::EqpToolDefs>("EqpTool", "EqpToolDefs"),
     MakePage<&D::EqpDefaultDefs>("EqpDefault", "EqpDefaultDefs"),
     MakePage<&D::TDWaveDefs>("TDWaves", "TDWaveDefs"),
-    MakePage<&D::TDLevelDefs>("TDLevels", "TDLevelDefs", Rows::Required),
-    MakePage<&D::RefineryDefs, &D::RefineryDefDict>("Refineries", "RefineryDefs"),
-    MakePage<&D::ShopDefs, &D::ShopDefDict>("Shops", "ShopDefs"),
+    Required(MakePage<&D::TDLevelDefs>("TDLevels", "TDLevelDefs")),
+    MakePage<&D::RefineryDefs, &D::RefineryDefDict>("Refineries", "RefineryDefs", "RefineryDefDict"),
+    MakePage<&D::ShopDefs, &D::ShopDefDict>("Shops", "ShopDefs", "ShopDefDict"),
     MakePage<&D::ShopItemDefs>("ShopsItems", "ShopItemDefs"),
     MakePage<&D::ShopPriceDefs>("ShopsPrices", "ShopPriceDefs"),
     MakePage<&D::TraderDefs>("Traders", "TraderDefs"),
@@ -158,8 +167,12 @@ void Definitions::OnAfterDeserialize() {
 
 std::vector<std::string_view> Definitions::DifferingTables(const Definitions& other) const {
     std::vector<std::string_view> names;
-    for (const Page& page : Pages)
-        if (page.Write(*this) != page.Write(other))
-            names.push_back(page.TableName);
+    for (const Page& page : Pages) {
+        if (page.Write(*this) == page.Write(other))
+            continue;
+        names.push_back(page.TableName);
+        if (!page.DictName.empty())
+            names.push_back(page.DictName);
+    }
     return names;
 }

@@ -13,7 +13,8 @@ struct CommandType {
 
     template <typename Record>
     static CommandType Of() {
-        return {Record::TypeName, [](const ISerializer& serializer, ByteView arguments) {
+        return {CommandCode::Of<Record>, Record::TypeName,
+                [](const ISerializer& serializer, ByteView arguments) {
                     return ToJson(serializer.Deserialize<Record>(arguments));
                 }};
     }
@@ -40,8 +41,8 @@ struct CommandType {
 
     std::string_view Name() const { return FullName.substr(FullName.rfind('.') + 1); }
     std::string_view ModuleName() const { return Name().substr(0, Name().find('_')); }
-    int32_t Id() const { return CommandCode::CodeByName(Name()); }
 
+    int32_t Id;
     std::string_view FullName;
     std::string (*ArgumentsInJson)(const ISerializer&, ByteView arguments);
     Method Call;

@@ -54,8 +54,7 @@ void SharedLogicRuntime::CreateModules() {
             throw std::runtime_error(message);
         }
     }
-    // A module whose constructor threw has been logged. The rest go on, and its stored state is kept as it
-    // is.
+    // A module whose constructor threw has been logged. The rest go on, and its stored state is untouched.
     std::erase_if(_modules, [](const auto& provider) { return !provider->Module(); });
 }
 

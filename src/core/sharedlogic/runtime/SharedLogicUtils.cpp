@@ -16,5 +16,5 @@ SharedLogicUtils::SharedLogicUtils(const std::vector<ModuleType>& modules,
             _serializableModules.push_back(entry.second);
     }
     for (const CommandType& command : commands)
-        _commandCodeToType.insert_or_assign(command.Id(), command);
+        _commandCodeToType.insert_or_assign(command.Id, command);
 }

@@ -95,7 +95,7 @@ TEST(Definitions, AnUpdateReachesInjectedTablesAndSparesTheRowsHandedOut) {
     EXPECT_EQ(oldWood.SellPrice, 3);
     EXPECT_EQ(&items->At("Wood"), all.items->Find(&ItemDef::SellPrice, 99));
     EXPECT_THROW(items->At("Stone"), std::out_of_range);
-    EXPECT_THAT(definitions->DifferingTables(*SampleDefinitions()), ElementsAre("ItemDefs"));
+    EXPECT_THAT(definitions->DifferingTables(*SampleDefinitions()), ElementsAre("ItemDefs", "ItemDefDict"));
 }
 
 TEST(Definitions, OneBadPageStopsTheWholeUpdate) {

@@ -1,4 +1,4 @@
-#include "backbone/Analytics.h"
+#include "world/Analytics.h"
 
 #include "app/scene/HeroProvider.h"
 #include "engine/platform/AnalyticsLog.h"

@@ -27,7 +27,7 @@ TEST_F(ContentTest, EveryKeyThatIsNamedHasAText) {
         EXPECT_THAT(keys, Contains("buildingMarker/" + item));
 }
 
-TEST_F(ContentTest, DISABLED_EveryTextIsInEveryLocaleWithTheSameMarkup) {
+TEST_F(ContentTest, EveryTextIsInEveryLocaleWithTheSameMarkup) {
     LocalizationData& texts = *Resolve<LocalizationData>();
     std::map<std::string, std::string> english;
     texts.SetCurrentLocale("en_US");

@@ -74,8 +74,18 @@ same_seed() {
     [[ ${summary%,\"realSeconds*} == "$first" ]] || fail "one seed played two games"
 }
 
-# with_backend KEEPS_COMMANDS_OFFLINE
-with_backend() {
+# Whatever the monkey has done, the bot must be able to play on. The monkey may also find the way to quit.
+monkey() {
+    local left=${MONKEY_SECONDS:-120} seed=${SEED:-1} turn=120 played
+    while ((left > 0)); do
+        play profile --seed $((seed++)) --monkey $turn --nights 1
+        played=$(field gameSeconds)
+        left=$((left - (${played%.*} < turn ? ${played%.*} : turn)))
+    done
+}
+
+# start_backend KEEPS_COMMANDS_OFFLINE  Writes the configuration that makes the game use it.
+start_backend() {
     BOUGHKEEP_AUTH_KEY=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
     export BOUGHKEEP_AUTH_KEY
     "$programs/backend" --port 0 2>"$work/backend.log" &
@@ -87,10 +97,18 @@ with_backend() {
     done
 
     echo "{\"UseLocalState\": false, \"EnableOfflineSharedLogic\": $1, \"DynamicURL\": \"$url\"}" >"$work/config.json"
-    play profile --config "$work/config.json" --nights 1
-    expect nightsWon 1
+}
+
+expect_all_accepted() {
     expect_log backend "is at command $(field serial)\$"
     ! grep -qv ' info: ' "$work/backend.log" || fail "the backend turned something down"
+}
+
+with_backend() {
+    start_backend "$1"
+    play profile --config "$work/config.json" --nights 1
+    expect nightsWon 1
+    expect_all_accepted
 }
 
 offline() {
@@ -99,6 +117,32 @@ offline() {
 
 online() {
     with_backend false
+}
+
+# kill_at_random OPTION...  Nothing that was reported as saved may be lost.
+kill_at_random() {
+    local round saved
+    for round in $(seq "${KILLS:-5}"); do
+        timeout --foreground --signal=KILL "$((RANDOM % 2)).$((RANDOM % 90 + 10))" \
+            "$programs/playtest" --data-dir "$work/profile" --seed "$round" --nights 99 "$@" \
+            >"$work/out" 2>"$work/killed.log" || [[ $? == 137 ]] || fail "the game ended before it was killed"
+        saved=$(grep -oP '"saved","serial":\K\d+(?=})' "$work/out" | tail -n 1) || saved=0
+
+        # The title is still showing after a second, so the serial number is the one that was loaded.
+        play profile "$@" --max-seconds 1
+        (($(field serial) >= saved)) || fail "command $saved was saved and then lost"
+    done
+}
+
+killed() {
+    kill_at_random
+}
+
+killed_offline() {
+    start_backend true
+    kill_at_random --config "$work/config.json"
+    play profile --config "$work/config.json" --max-seconds 30
+    expect_all_accepted
 }
 
 "$2"

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Time.h"
 #include "playtest/PatientHttpClient.h"
 #include "startup/Launch.h"
@@ -44,13 +45,15 @@ EngineOptions EngineOptionsFor(const PlaytestOptions& playtest) {
 
 Playtest::Playtest(PlaytestOptions options)
     : _options(std::move(options)), _lock(_options.DataFolder), _engine(EngineOptionsFor(_options)),
-      _calendar(_options.DataFolder), _album(_options.ScreenshotFolder), _bot(_options.Style) {
+      _calendar(_options.DataFolder), _album(_options.ScreenshotFolder), _bot(_options.Style),
+      _monkey(_options.Seed) {
     Screen::SetSize(ScreenSize);
     RenderSystem::Instance().SetDrawsEveryFrame(false);
     Launch::Begin(_options.ConfigFile);
 }
 
 int Playtest::Run() {
+    RunMonkey();
     do {
         RunFrame();
         _album.Look();
@@ -63,6 +66,15 @@ int Playtest::Run() {
     _calendar.Close();
     _report.PrintSummary(gameSeconds);
     return _report.Errors() == 0 ? Application::ExitCode() : 1;
+}
+
+void Playtest::RunMonkey() {
+    if (_options.MonkeySeconds <= 0)
+        return;
+    const RoutineHandle play = RoutineScheduler::Start(_monkey.Play(_options.MonkeySeconds), nullptr);
+    while (play.IsRunning() && !Application::IsQuitting())
+        RunFrame();
+    _report.CountNightsFromNow();
 }
 
 void Playtest::RunFrame() {

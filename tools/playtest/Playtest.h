@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "playtest/Album.h"
 #include "playtest/Calendar.h"
+#include "playtest/Monkey.h"
 #include "playtest/Report.h"
 #include "playtest/bot/Bot.h"
 #include "startup/DataFolderLock.h"
@@ -17,6 +18,8 @@ struct PlaytestOptions {
     // Nothing is drawn when this is empty.
     std::filesystem::path ScreenshotFolder;
     PlayStyle Style;
+    // For how long a monkey plays before the bot takes over.
+    double MonkeySeconds = 0;
 };
 
 // One run of the real game on a fixed clock, with the bot at the controls.
@@ -29,6 +32,7 @@ public:
     int Run();
 
 private:
+    void RunMonkey();
     void RunFrame();
     bool ShouldGoOn() const;
     void SaveAndAwaitBackend();
@@ -40,4 +44,5 @@ private:
     Report _report;
     Album _album;
     Bot _bot;
+    Monkey _monkey;
 };

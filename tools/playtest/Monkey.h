@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/input/Controls.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Routine.h"
+
+// Presses, clicks and drags at random, and now and then resizes the window or leaves it. It
+// finds the states that neither the bot nor a sensible player would get the game into.
+class Monkey {
+public:
+    explicit Monkey(uint64_t seed) : _random(seed) {}
+
+    // Ends after that many seconds, with nothing held.
+    Routine Play(double seconds);
+
+private:
+    Routine Act();
+    Routine Wait(float longest);
+    Key AnyKey();
+    glm::vec2 AnyPlace();
+    // The middle of one of the widgets of that kind, since blind clicks would seldom hit one.
+    template <typename Widget>
+    glm::vec2 PlaceOfAny();
+
+    RandomGenerator _random;
+};

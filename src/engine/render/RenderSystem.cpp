@@ -121,8 +121,8 @@ void RenderSystem::DrawFrame() {
             blur && blur->IsEnabled() && blur->Size > 0)
             painter.Blur(*_frame, blur->Size, blur->Iterations);
     }
-    OnOverlay.Raise();
     _statistics = painter.TakeStatistics();
+    OnOverlay.Raise();
 }
 
 void RenderSystem::PaintCamera(const Camera& camera, const RenderTarget& target, bool isFirst) {

@@ -56,8 +56,10 @@ public:
     // All that is active in and below `root`, on any layer, over a clear background; multiplied by alpha.
     void DrawPortrait(const SceneObject& root, const RenderTarget& target, const Portrait& portrait);
 
-    // Of the last frame that was drawn, without what others drew over it.
+    // Of the last frame that was drawn.
     const RenderStatistics& Statistics() const { return _statistics; }
+    // For handlers of OnOverlay, to add what they have drawn in this frame.
+    void CountDrawCalls(int count) { _statistics.DrawCalls += count; }
 
     void DispatchInput() override;
     void Draw() override;

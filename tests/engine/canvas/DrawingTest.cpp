@@ -5,6 +5,7 @@
 #include "engine/canvas/draw/CanvasPainter.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "support/engine/Screenshots.h"
 
@@ -182,6 +183,33 @@ TEST_F(CanvasDrawing, ACamerasCanvasLiesUnderItsBlurAndUnderOverlays) {
     EXPECT_GT(ShareOf("Sharp", Red), 0.99f);
     EXPECT_THAT(At("Sharp", {-3, 2}), IsAbout(White));
     EXPECT_NEAR(At("Sharp", {0.5f, 2}).g, 128, 60);
+}
+
+TEST_F(CanvasDrawing, WidgetsLieOverTheWorldAndAreNeitherLitNorHiddenByIt) {
+    Provide("Meshes/Slab", R"({"shapes": [{"box": [4, 0.1, 4], "color": "#0000ff", "shade": 0}]})");
+    Spawn(R"({"tag": "MainCamera", "position": [0, 20, 0], "rotation": [90, 0, 0],
+              "components": {"Camera": {"Orthographic": true, "OrthographicSize": 10}}})");
+    Spawn(R"({"components": {"GroundRenderer": {"Size": 60, "Colors": ["#00cc00"], "Shade": 0}}})");
+    Spawn(R"({"model": "Meshes/Slab", "position": [0, 18, 0]})");
+    Light& sun = *Spawn(R"({"rotation": [80, 0, 0], "components": {"Light": {}}})").GetComponent<Light>();
+    // The slab, just under the camera, reaches beyond the button. The veil lies over the ground.
+    Show(R"({"name": "Button", "rect": {"Size": 100}, "image": {"Color": "#ff0000"}},
+        {"name": "Veil", "rect": {"Anchor": [0, 0, 0.25, 1]}, "image": {"Color": "Black/0.5"}},
+        {"name": "Text", "rect": {"Anchor": [0.75, 0.45, 0.95, 0.55]}, "label": {"Text": "Oak Дуб 橡树", "Color": "White"}})");
+    Redraw();
+
+    const glm::ivec3 ground = At("Veil", {1.2f, 0.5f});
+    const glm::ivec3 slab = At("Button", {1.3f, 0.5f});
+    EXPECT_GT(ground.g, ground.b + 100);
+    EXPECT_GT(slab.b, slab.g + 100);
+    EXPECT_THAT(At("Veil"), IsAbout(ground / 2));
+    EXPECT_GT(ShareOf("Text", ground), 0.5f);
+
+    sun.Intensity = 0.3f;
+    Redraw();
+    EXPECT_LT(At("Veil", {1.2f, 0.5f}).g, ground.g - 40);
+    EXPECT_GT(ShareOf("Button", Red), 0.99f);
+    EXPECT_GT(ShareOf("Text", White), 0.005f);
 }
 
 TEST_F(CanvasDrawing, AWholeDialogIsOneDrawCall) {

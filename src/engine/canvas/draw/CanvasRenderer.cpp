@@ -7,7 +7,10 @@
 CanvasRenderer::CanvasRenderer(RenderSystem& renderer) {
     renderer.OnBeforeDraw.Subscribe(this, &CanvasRenderer::Collect);
     renderer.OnCameraDrawn.Subscribe(this, [this](const Camera& camera) { _painter->Draw(&camera); });
-    renderer.OnOverlay.Subscribe(this, [this] { _painter->Draw(nullptr); });
+    renderer.OnOverlay.Subscribe(this, [this, &renderer] {
+        _painter->Draw(nullptr);
+        renderer.CountDrawCalls(_painter->BatchCount());
+    });
 }
 
 void CanvasRenderer::Collect() {

@@ -95,3 +95,9 @@ int Camp::CountEnemies(glm::vec3 point, float range) {
         return Distance(point, unit->Position()) < range && IsEnemy(*unit);
     }));
 }
+
+int Camp::CountAllies() {
+    return static_cast<int>(std::ranges::count_if(Qel::Unit::Instances(), [](const Qel::Unit* unit) {
+        return unit->IsAlive() && unit->Team() && unit->Team()->GetTeamType() == Team::TeamTypes::PlayerUnit;
+    }));
+}

@@ -39,5 +39,7 @@ std::string Describe(std::string_view name, const Component& thing);
 Qel::Unit* NearestEnemy(glm::vec3 point, float range);
 Qel::Unit* NearestMob(glm::vec3 point, float range);
 int CountEnemies(glm::vec3 point, float range);
+// Those that a horn has called, and who still live.
+int CountAllies();
 
 } // namespace Camp

@@ -25,6 +25,8 @@ constexpr float Desperate = 0.25f;
 
 constexpr int CrowdForWhirl = 3;
 constexpr int CrowdForHorn = 5;
+// More would only get in the way.
+constexpr int LargestEscort = 4;
 // A quick player's five presses a second.
 constexpr int FramesBetweenPresses = 6;
 
@@ -37,7 +39,8 @@ void UseSupplies() {
         Hands::Tap(Hands::EatKey);
     const bool isPressed =
         Health() < Hungry || Camp::CountEnemies(Camp::Hero().Position(), GuardedRange) >= CrowdForHorn;
-    if (Camp::IsNight() && isPressed && Belongings::IsReady(EqpSlotTypes::Unit))
+    if (Camp::IsNight() && isPressed && Camp::CountAllies() < LargestEscort &&
+        Belongings::IsReady(EqpSlotTypes::Unit))
         Hands::Tap(Hands::HornKey);
 }
 

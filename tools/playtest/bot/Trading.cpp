@@ -10,6 +10,7 @@
 #include "playtest/bot/Planning.h"
 #include "playtest/bot/Slots.h"
 #include "playtest/bot/Working.h"
+#include "rules/storage/StorageModule.h"
 #include "rules/trading/TradingModule.h"
 #include "screens/storage/StorageItemWidget.h"
 #include "screens/trading/TradingDialog.h"
@@ -64,6 +65,25 @@ bool CanAfford(const std::string& traderId, const std::string& itemId, int amoun
            });
 }
 
+// Junk is kept for another day when the trader has run out of coins or of room.
+std::optional<Deal> ChooseSale(const std::string& traderId) {
+    const std::optional<int> slot = Belongings::FindJunk();
+    if (!slot)
+        return std::nullopt;
+    const auto storages = Resolve<StorageModule>();
+    const ItemData junk = storages->GetData(Belongings::BagId(), *slot);
+    const auto price = Resolve<TradingModule>()->GetItemSellPrice(junk.id, traderId, junk.stack);
+    const auto canPay = [&](const TradingPriceData& part) {
+        return storages->CheckCanSpend(part.ItemId, part.Amount, traderId) &&
+               Belongings::HasRoomFor(part.ItemId);
+    };
+    std::vector<StorageSlotData> shelves;
+    if (!price || !std::ranges::all_of(*price, canPay) ||
+        !storages->CheckCanStore(junk.id, junk.stack, traderId, shelves))
+        return std::nullopt;
+    return Deal{*slot, junk.stack};
+}
+
 // Weapons come first, then armour, then the rest; of each kind, the dearest.
 std::optional<Deal> ChoosePurchase(const std::string& traderId) {
     const std::vector<ItemData> stock = Belongings::ContentsOf(traderId);
@@ -108,8 +128,8 @@ Routine Visit(Ref<BuildingEntity> shop, std::string traderId) {
 
     const Ref<SceneObject> dialog = &gui->Get<TradingDialog>()->Object();
     const std::string bagId = Belongings::BagId();
-    while (const std::optional<int> junk = Belongings::FindJunk())
-        co_await Trade(dialog, bagId, traderId, {*junk, Belongings::ContentsOf(bagId)[*junk].stack});
+    while (const std::optional<Deal> sale = ChooseSale(traderId))
+        co_await Trade(dialog, bagId, traderId, *sale);
     while (const std::optional<Deal> purchase = ChoosePurchase(traderId))
         co_await Trade(dialog, traderId, bagId, *purchase);
     co_await Hands::ClickButton(*dialog, "CloseButton");

@@ -1,6 +1,7 @@
 #include "app/resources/AssetsContainer.h"
 #include "app/resources/DesignContainer.h"
 #include "app/resources/ResourceLoaderService.h"
+#include "app/scene/HeroProvider.h"
 #include "app/services/QualityService.h"
 #include "app/services/SignalBus.h"
 #include "app/settings/SettingsContainer.h"
@@ -11,23 +12,37 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
+#include "screens/floating/FloatingTextsService.h"
+#include "screens/rating/RateUsService.h"
 #include "startup/DataFolderLock.h"
+#include "startup/GameLoopService.h"
 #include "startup/SceneManagerService.h"
 #include "startup/tasks/TaskLoadConfig.h"
 #include "support/game/GameTest.h"
+#include "world/ai/AIService.h"
+#include "world/breakables/BreakableObjectsService.h"
+#include "world/buildings/BuildingsService.h"
+#include "world/location/EnvironmentService.h"
+#include "world/night/TDLifeCycleService.h"
 #include "world/night/TowerDefenseService.h"
+#include "world/spawning/UnitsCreationService.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 class AdsManager;
-class AIService;
 class Analytics;
 class CommandProcessor;
 class Definitions;
 class EngineEventsProvider;
 class Gui;
+class IGameDefinitions;
+class LocalizationData;
+class RequestQueue;
+class SharedLogicCore;
+struct DefinitionsContainer;
+struct LocalizationDefContainer;
 class IGui;
 class ILocalization;
 class InternetChecker;
@@ -39,6 +54,8 @@ class SharedTime;
 class StorageModule;
 class TeamsList;
 class UpdateProvider;
+struct LocalizationDef;
+struct UnitDef;
 
 namespace {
 
@@ -57,16 +74,25 @@ struct StartupTest : GameTest {
         for (const TypeId type : {TypeId::Of<Services>()...})
             EXPECT_TRUE(ContainerHolder::Container().Resolve(type)) << type.FullName();
     }
+
+    // Gives a function that counts how many of the present instances still exist.
+    template <typename... Services>
+    static auto Watch() {
+        ExpectResolvable<Services...>();
+        return [... services = Ref<Services>(Resolve<Services>())] { return ((services ? 1 : 0) + ...); };
+    }
 };
 
 TEST_F(StartupTest, AColdBootShowsTheStartSceneForTwoSecondsAndThenLoadsTheCamp) {
     Launch(SceneType::Initialization);
     RunSeconds(1.9);
     EXPECT_EQ(Scene::Name(), "Initialization");
-    ExpectResolvable<Container, SignalBus, IResourceLoaderService, Definitions, SettingsContainer,
-                     ILocalization, AdsManager, TeamsList, Analytics, DesignContainer, AssetsContainer,
-                     Config, UpdateProvider, CommandProcessor, RequestQueueEventProcessor, IPlayerIdProvider,
-                     SharedTime, InternetChecker, IStorage, ISharedLogic, StorageModule, EngineEventsProvider,
+    ExpectResolvable<Container, SignalBus, IResourceLoaderService, DefinitionsContainer, IGameDefinitions,
+                     Definitions, DefTable<UnitDef>, SettingsContainer, LocalizationDefContainer,
+                     DefTable<LocalizationDef>, LocalizationData, ILocalization, AdsManager, TeamsList,
+                     Analytics, DesignContainer, AssetsContainer, Config, UpdateProvider, CommandProcessor,
+                     RequestQueueEventProcessor, RequestQueue, IPlayerIdProvider, SharedTime, InternetChecker,
+                     IStorage, SharedLogicCore, ISharedLogic, StorageModule, EngineEventsProvider,
                      SceneManagerService, QualityService, MarkerService, Gui, IGui>();
 
     RunSeconds(0.3);
@@ -86,21 +112,23 @@ TEST_F(StartupTest, AReloadRenewsTheCampsServicesKeepsTheOthersAndLeavesNothingB
     const Ref<SettingsContainer> settings = Resolve<SettingsContainer>();
     std::optional<size_t> objectCount;
     for (int reload = 0; reload < 3; ++reload) {
-        const Ref<TowerDefenseService> nights = Resolve<TowerDefenseService>();
-        nights->StartNextLevel();
+        const auto survivors =
+            Watch<AIService, UnitsCreationService, GameLoopService, BreakableObjectsService, BuildingsService,
+                  EnvironmentService, TowerDefenseService, TDLifeCycleService, FloatingTextsService,
+                  RateUsService>();
+        Resolve<TowerDefenseService>()->StartNextLevel();
         RunSeconds(6);
 
         Resolve<SceneManagerService>()->LoadScene(SceneType::CampLocation, true);
         ReloadCamp();
         EXPECT_TRUE(log.Contains("another scene is on its way"));
-        EXPECT_FALSE(nights);
+        EXPECT_EQ(survivors(), 0);
         EXPECT_FALSE(Resolve<TowerDefenseService>()->LevelInProgress());
         EXPECT_TRUE(Resolve<SettingsContainer>() == settings);
 
-        // Pooled widgets stay, inactive, and passing effects come and go.
         RunSeconds(1);
-        const size_t count = Scene::AllObjects().size();
-        EXPECT_NEAR(count, objectCount.emplace(objectCount.value_or(count)), 30);
+        const size_t count = Scene::AllObjects(Search::IncludeInactive).size();
+        EXPECT_EQ(count, objectCount.emplace(objectCount.value_or(count)));
     }
 }
 
@@ -141,6 +169,31 @@ TEST_F(StartupTest, ADatabaseThatCannotBeReadIsLeftAloneAndEndsTheGame) {
     StopEngine();
     log.TakeErrors();
     EXPECT_EQ(ReadTextFile(Database()), rubbish);
+}
+
+TEST_F(StartupTest, ASignedSaveThatDoesNotDecodeIsLeftAloneAndEndsTheGame) {
+    BootCamp();
+    RunFrames();
+    Resolve<IStorage>()->SetUserProfile(Bytes{0xc1});
+    StopEngine();
+    const std::optional<std::string> before = ReadTextFile(Database());
+
+    StartEngine();
+    Launch(SceneType::Initialization);
+    RunFrames();
+    EXPECT_EQ(Application::ExitCode(), 1);
+    EXPECT_THAT(Application::QuitReason(), HasSubstr(Database().string()));
+    StopEngine();
+    log.TakeErrors();
+    EXPECT_TRUE(ReadTextFile(Database()) == before);
+}
+
+TEST_F(StartupTest, AHeroWithoutAModelIsAnErrorThatNamesItsPath) {
+    Provide("Models/Units/Hero", "{}");
+    BootCamp();
+    RunSeconds(1);
+    EXPECT_FALSE(FindHero());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Models/Units/Hero")));
 }
 
 TEST_F(StartupTest, BadSurroundingsAreRefusedInOneLine) {

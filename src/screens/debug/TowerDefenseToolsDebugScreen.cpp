@@ -12,6 +12,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// Asked for at each use, since the screen can stay open while the camp reloads.
+TowerDefenseService& Nights() {
+    return *Resolve<TowerDefenseService>();
+}
+
+} // namespace
+
 void TowerDefenseToolsDebugScreen::OnEnable() {
     BuildUp(this);
     SetupLevelSlider();
@@ -29,8 +38,8 @@ void TowerDefenseToolsDebugScreen::OnStart() {
 }
 
 void TowerDefenseToolsDebugScreen::SetupLevelSlider() const {
-    _levelSlider->SetRange(static_cast<float>(_towerDefenseService->MinLevel()),
-                           static_cast<float>(_towerDefenseService->MaxLevel() - 1));
+    _levelSlider->SetRange(static_cast<float>(Nights().MinLevel()),
+                           static_cast<float>(Nights().MaxLevel() - 1));
 }
 
 void TowerDefenseToolsDebugScreen::OnLevelSliderValueChanged(float value) const {
@@ -42,13 +51,12 @@ void TowerDefenseToolsDebugScreen::OnLevelSliderValueChanged(float value) const 
 }
 
 void TowerDefenseToolsDebugScreen::OnStartLevelClick() const {
-    _towerDefenseService->StartLevel(static_cast<int>(_levelSlider->Value()),
-                                     static_cast<int>(_subLevelSlider->Value()));
+    Nights().StartLevel(static_cast<int>(_levelSlider->Value()), static_cast<int>(_subLevelSlider->Value()));
     OnClickExit();
 }
 
 void TowerDefenseToolsDebugScreen::OnClearLevelClick() const {
-    _towerDefenseService->StopAndClearCurrentLevel();
+    Nights().StopAndClearCurrentLevel();
 }
 
 void TowerDefenseToolsDebugScreen::OnCompleteSubLevelClick() const {

@@ -7,7 +7,6 @@
 class Button;
 class Gui;
 class Slider;
-class TowerDefenseService;
 struct TDLevelDef;
 template <class Row>
 class DefTable;
@@ -39,8 +38,7 @@ public:
 
     static constexpr auto Dependencies(auto field) {
         using S = TowerDefenseToolsDebugScreen;
-        return std::tuple{field("_GUI", &S::_gui), field("_TowerDefenseService", &S::_towerDefenseService),
-                          field("_TdLevelDefs", &S::_tdLevelDefs)};
+        return std::tuple{field("_GUI", &S::_gui), field("_TdLevelDefs", &S::_tdLevelDefs)};
     }
 
 private:
@@ -48,7 +46,6 @@ private:
     void OnStart() override;
 
     Ref<Gui> _gui;
-    std::shared_ptr<TowerDefenseService> _towerDefenseService;
     std::shared_ptr<const DefTable<TDLevelDef>> _tdLevelDefs;
 
     Ref<Slider> _levelSlider;

@@ -1,17 +1,16 @@
 #include "world/buildings/TowerView.h"
 
-#include "app/resources/ResourceLoaderService.h"
-#include "app/resources/ResourcePath.h"
 #include "base/Log.h"
-#include "core/sharedlogic/definitions/Definitions.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
 #include "units/damage/TeamsList.h"
 #include "units/model/UnitModelController.h"
 #include "units/unit/Unit.h"
 #include "world/ai/AIService.h"
 #include "world/ai/UnitAIController.h"
 #include "world/buildings/BuildingEntity.h"
+#include "world/spawning/UnitsCreationService.h"
 
 #include <algorithm>
 
@@ -45,21 +44,13 @@ void TowerView::SpawnTower(const std::string& defId) {
     const TowerViewDataAsset::TowerModel& model = towersData->GetModel(defId);
     const glm::vec3 position = Object().Position() + _unitOffset + Axis::Up * ShowBody(model);
 
-    const UnitDef* def = _defs.Val()->UnitDefs.Find(&UnitDef::Id, model.UnitDefId);
-    if (!def)
-        return Log::Error("{} finds no unit definition \"{}\"", Describe(), model.UnitDefId);
     Team* team = _teams.Val() ? _teams.Val()->Find(TowersTeam) : nullptr;
     if (!team)
         return Log::Error("{} finds no team \"{}\"", Describe(), TowersTeam);
 
-    const auto* base = _resourceLoader.Val()->LoadResource<Qel::Unit>(
-        ResourcePath::Units::GetBaseTemplatePath(def->BasePrefabName));
     _towerUnit =
-        Qel::Unit::Create(base, *def, model.ModelTemplate.Get(), team, position, Object().Rotation());
-    if (!_towerUnit)
-        return;
-    _towerUnit->SetLevel(Entity().BuildingLevel());
-    _towerUnit->Object().SetName(def->Id);
+        _unitsCreationService.Val()->CreateBody(model.UnitDefId, model.ModelTemplate.Get(), team,
+                                                Entity().BuildingLevel(), position, Object().Rotation());
     AIService::MakeUnitAI(_towerUnit.Get(), model.AiControllerTemplate.Get());
 }
 

@@ -4,10 +4,9 @@
 #include "world/buildings/BuildingView.h"
 #include "world/buildings/TowerViewDataAsset.h"
 
-class Definitions;
-class IResourceLoaderService;
 class ModelRenderer;
 class TeamsList;
+class UnitsCreationService;
 namespace Qel {
 class Unit;
 }
@@ -40,7 +39,6 @@ private:
     Ref<ModelRenderer> _body;
     Ref<Qel::Unit> _towerUnit;
 
-    LazyDependency<Definitions> _defs;
-    LazyDependency<IResourceLoaderService> _resourceLoader;
+    LazyDependency<UnitsCreationService> _unitsCreationService;
     LazyDependency<TeamsList> _teams;
 };

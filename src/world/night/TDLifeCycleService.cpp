@@ -2,6 +2,7 @@
 
 #include "app/resources/ResourceLoaderService.h"
 #include "app/resources/ResourcePath.h"
+#include "base/Log.h"
 #include "core/sharedlogic/definitions/TowerDefenseDefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Time.h"
@@ -41,8 +42,12 @@ void TDLifeCycleService::SetTDPeriod(TDPeriodType period) {
 }
 
 float TDLifeCycleService::DayLength() const {
+    return LevelDayLength().value_or(DefaultDayLength);
+}
+
+std::optional<float> TDLifeCycleService::LevelDayLength() const {
     const TDLevelDef* level = _tdService->CurrentLevelDef();
-    return level && level->DayLength > 0 ? static_cast<float>(level->DayLength) : DefaultDayLength;
+    return level && level->DayLength > 0 ? std::optional<float>(level->DayLength) : std::nullopt;
 }
 
 void TDLifeCycleService::PlaceWatches() const {
@@ -66,6 +71,10 @@ void TDLifeCycleService::OnTDPeriodChanged() {
 }
 
 Routine TDLifeCycleService::RunDay() {
+    if (!LevelDayLength())
+        Log::Warning("Level {} has no day length, so its days last {} s", _tdService->CurrentLevel(),
+                     DefaultDayLength);
+
     bool hasWarned = false;
     bool hasFadedMusic = false;
     while (true) {

@@ -3,6 +3,8 @@
 #include "app/services/Service.h"
 #include "world/night/TimesOfDayContainer.h"
 
+#include <optional>
+
 class EngineEventsProvider;
 class FloatingTextsSystem;
 class Gui;
@@ -39,6 +41,8 @@ public:
     }
 
 private:
+    // Nothing when the data lacks a usable one.
+    std::optional<float> LevelDayLength() const;
     void PlaceWatches() const;
     void OnTDPeriodChanged();
     Routine RunDay();

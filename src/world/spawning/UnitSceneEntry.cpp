@@ -51,7 +51,6 @@ Routine UnitSceneEntry::Respawn() {
 }
 
 bool UnitSceneEntry::IsHeroFarAway() const {
-    const auto heroProvider = Resolve<IHeroProvider>();
-    const Game::Unit* hero = heroProvider ? heroProvider->Hero() : nullptr;
+    const Game::Unit* hero = FindHero();
     return hero && glm::distance(hero->Position(), Object().Position()) >= RespawnDistance;
 }

@@ -12,13 +12,15 @@ void UnitsSpawner::Spawn(SpawnCallback callback) {
         Log::Error("Spawner {} cant spawn because it is busy!", Object().Name());
         return;
     }
-    _routine = StartRoutine(SpawnType == ::SpawnType::Queue
-                                ? SpawnQueue(QueueUnitSpawnParams, std::move(callback))
-                                : SpawnByWeight(UnitWeightSpawnParams, std::move(callback)));
+    _isStarting = true;
+    _routine = StartRoutine(IsQueueSpawn() ? SpawnQueue(QueueUnitSpawnParams, std::move(callback))
+                                           : SpawnByWeight(UnitWeightSpawnParams, std::move(callback)));
+    _isStarting = false;
 }
 
 void UnitsSpawner::StopSpawn() {
     StopAllRoutines();
+    _isStarting = false;
 }
 
 void UnitsSpawner::SpawnUnit(const UnitSpawnParams& params, const SpawnCallback& callback) const {
@@ -30,7 +32,7 @@ void UnitsSpawner::SpawnUnit(const UnitSpawnParams& params, const SpawnCallback&
 }
 
 glm::vec3 UnitsSpawner::GetSpawnPos() const {
-    if (SpawnPosition == SpawnPositionType::Point)
+    if (!IsRandomInCirclePos())
         return Object().Position();
     return Object().Position() +
            Extensions::ToVector3XZ(Random::Generator().InsideUnitCircle() * RandomSpawnRadius);
@@ -43,14 +45,9 @@ int UnitsSpawner::GetUnitsSpawnCount() const {
 }
 
 float UnitsSpawner::GetSpawnDelay() const {
-    switch (spawnDelayBetweenUnitsType) {
-    case SpawnDelayBetweenUnitsType::BetweenUnitsRandom:
+    if (IsRandomSpawnDelay())
         return Random::Range(RandomSpawnDelay[0], RandomSpawnDelay[1]);
-    case SpawnDelayBetweenUnitsType::BetweenUnitsConstant:
-        return ConstantSpawnDelay;
-    default:
-        return 0;
-    }
+    return IsConstantSpawnDelay() ? ConstantSpawnDelay : 0;
 }
 
 void UnitsSpawner::OnCreate() {

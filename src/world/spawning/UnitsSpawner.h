@@ -91,12 +91,24 @@ public:
     // The first unit comes at once. A busy spawner logs an error and drops the request.
     void Spawn(SpawnCallback callback = {});
     void StopSpawn();
-    bool IsBusy() const { return _routine.IsRunning(); }
+    bool IsBusy() const { return _isStarting || _routine.IsRunning(); }
 
     void SpawnUnit(const UnitSpawnParams& params, const SpawnCallback& callback) const;
     glm::vec3 GetSpawnPos() const;
     int GetUnitsSpawnCount() const;
     float GetSpawnDelay() const;
+
+    // Which of the settings are in effect.
+    bool IsQueueSpawn() const { return SpawnType == ::SpawnType::Queue; }
+    bool IsRandomCount() const { return !IsQueueSpawn() && SpawnCount == SpawnCountType::Random; }
+    bool IsConstantCount() const { return !IsQueueSpawn() && SpawnCount == SpawnCountType::Constant; }
+    bool IsRandomInCirclePos() const { return SpawnPosition == SpawnPositionType::RandomInCircle; }
+    bool IsConstantSpawnDelay() const {
+        return spawnDelayBetweenUnitsType == SpawnDelayBetweenUnitsType::BetweenUnitsConstant;
+    }
+    bool IsRandomSpawnDelay() const {
+        return spawnDelayBetweenUnitsType == SpawnDelayBetweenUnitsType::BetweenUnitsRandom;
+    }
 
     static constexpr auto Fields(auto field) {
         using S = UnitsSpawner;
@@ -126,4 +138,6 @@ private:
 
     std::shared_ptr<UnitsCreationService> _unitsCreationService;
     RoutineHandle _routine;
+    // During the routine's first step, when there is no handle to it yet.
+    bool _isStarting = false;
 };

@@ -17,8 +17,6 @@ void GameTest::BootCamp(std::string_view configJson) {
     // The tutorial's dialogs would stop time.
     for (const std::string_view step : {"TutorialIntroduction", "TutorialFirstDawn"})
         Preferences::SetInt(step, 1);
-    Preferences::SetInt("TutorialIntroduction", 1);
-    Preferences::SetInt("TutorialFirstDawn", 1);
     Launch(SceneType::CampLocation, configJson);
     RunFrames(3);
 }

@@ -3,6 +3,8 @@
 #include "support/game/GameTest.h"
 #include "units/stats/Resource.h"
 #include "units/unit/GameUnit.h"
+#include "world/ai/AIData.h"
+#include "world/ai/AIParameters.h"
 #include "world/ai/UnitAIController.h"
 #include "world/ai/UnitAIEvents.h"
 #include "world/spawning/UnitsSpawner.h"
@@ -25,6 +27,11 @@ struct CreaturesTest : GameTest, Tracked {
         return Resolve<UnitsCreationService>()->CreateUnit(
             id, Resolve<ITeamsProvider>()->GetTeamWithName(team), 1,
             Resources::Load<UnitAIController>("AI/UnitsAI/" + mind), Hero().Position() + offset, NoRotation);
+    }
+
+    template <typename Record>
+    static Record& Mind(const Ref<Qel::Unit>& unit) {
+        return unit->Object().GetComponentInChildren<UnitAIController>()->Tree()->Blackboard.Get<Record>();
     }
 
     static float DistanceToHero(const Ref<Qel::Unit>& unit) {
@@ -63,6 +70,39 @@ TEST_F(CreaturesTest, AnAllyFightsForTheHeroAndCatchesUpByTeleport) {
     EXPECT_LT(DistanceToHero(ally), 3);
 }
 
+TEST_F(CreaturesTest, TheNearestEnemyIsChosenAndADeadOneGivenUp) {
+    const Ref<Qel::Unit> far = Create("Wolf", "Wolves", "None", {0, 0, -9});
+    const Ref<Qel::Unit> near = Create("Wolf", "Wolves", "None", {4, 0, -4});
+    const Ref<Qel::Unit> ally = Create("Knight", "PlayerUnit", "AllyAI", {0, 0, -3});
+    const Ref<ISkillTarget>& target = Mind<TargetData>(ally).Target;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(target); }, 2));
+    EXPECT_EQ(target.Get(), near.Get());
+    near->Die();
+    EXPECT_TRUE(RunUntil([&] { return target.Get() == far.Get(); }, 2));
+}
+
+TEST_F(CreaturesTest, AUnitWhoseGoalLeavesTheMeshStops) {
+    const Ref<Qel::Unit> worker = Create("Farmer", "Villagers", "WorkerAI", {0, 0, -3});
+    SceneObject& goal = Spawn(R"({"position": [0, 0, -22]})");
+    Mind<PointDestinationParameters>(worker).Point = &goal;
+    const glm::vec3 start = worker->Position();
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(worker->Position(), start) > 1; }, 4));
+
+    goal.SetPosition({0, 0, -500});
+    RunSeconds(2);
+    const glm::vec3 halt = worker->Position();
+    RunSeconds(2);
+    EXPECT_LT(glm::distance(worker->Position(), halt), 0.05f);
+    EXPECT_TRUE(Mind<BlackboardMovementData>(worker).DestinationReached);
+}
+
+TEST_F(CreaturesTest, AMissingSkillIsReportedOnceAndItsTaskFails) {
+    const Ref<Qel::Unit> chicken = Create("Chicken", "Chickens", "IceTowerAI", {0, 0, -3});
+    RunSeconds(4);
+    EXPECT_FALSE(chicken->IsCasting());
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("lacks the ice attack")).Times(1));
+}
+
 TEST_F(CreaturesTest, FarFromTheHeroNobodyThinks) {
     const Ref<Qel::Unit> wolf = Create("Wolf", "Wolves", "WolfAI", {0, 0, 45});
     const glm::vec3 home = wolf->Position();
@@ -96,7 +136,10 @@ TEST_F(CreaturesTest, ASpawnerKeepsItsPausesAndRefusesWhileBusy) {
         "ConstantUnitsCount": 2, "spawnDelayBetweenUnitsType": "BetweenUnitsConstant", "ConstantSpawnDelay": 1}}})")
              .GetComponent<UnitsSpawner>();
     std::vector<std::string> ids;
-    spawner.OnUnitSpawn.Subscribe(this, [&](const Qel::Unit& unit) { ids.push_back(unit.Id()); });
+    spawner.OnUnitSpawn.Subscribe(this, [&](const Qel::Unit& unit) {
+        ids.push_back(unit.Id());
+        EXPECT_TRUE(spawner.IsBusy());
+    });
 
     spawner.Spawn();
     RunSeconds(2.5);

@@ -1,4 +1,6 @@
 #include "backbone/commands/SharedLogicCommand.h"
+#include "engine/audio/Audio.h"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Light.h"
@@ -9,6 +11,7 @@
 #include "units/unit/GameUnit.h"
 #include "world/ai/controllers/AIControllers.h"
 #include "world/night/HolyTree.h"
+#include "world/night/PathHighlighter.h"
 #include "world/night/TDLifeCycleService.h"
 #include "world/night/TDWatches.h"
 #include "world/night/TowerDefenseContainer.h"
@@ -98,6 +101,50 @@ TEST_F(NightTest, MobsThatFellTheTreeCostOneNightAndDieWithIt) {
     EXPECT_EQ(Preferences::GetInt("WavesWon"), 0);
     EXPECT_THAT(Mobs(), IsEmpty());
     EXPECT_EQ(Tree().CurrentHealth(), Tree().MaxHealth());
+}
+
+TEST_F(NightTest, ALevelThatIsReplacedHasNoOutcomeAndNoSurvivors) {
+    Boot({{"North", 2, 0, 0}});
+    Nights().StartNextLevel();
+    RunFrames(2);
+    Mobs().at(0)->isInvulnerable = true;
+    Nights().StartLevel(1, 2);
+    EXPECT_THAT(Mobs(), IsEmpty());
+    RunSeconds(1);
+    EXPECT_EQ(Mobs().size(), 2u);
+    EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_EQ(Nights().CurrentSubLevel(), 0);
+}
+
+TEST_F(NightTest, TheClockCountsDownADayOfDefaultLengthWhenTheLevelHasNone) {
+    Provide("Definitions/TDLevels",
+            R"([{"Level": 1, "SubLevelsCount": 3, "TreeHealth": 100, "DayLength": 0}])");
+    Boot({{"North", 1, 0, 0}});
+    EXPECT_TRUE(log.Contains("Level 1 has no day length"));
+    const TDWatches& watches = *Scene::Find<TDWatches>();
+    const auto text = [&] {
+        watches.UpdateTimerText();
+        return watches.Object().GetComponentInChildren<Label>()->Text();
+    };
+    Days().SetTimer(149.6f);
+    EXPECT_EQ(text(), "150");
+
+    const std::string dayMusic(Audio::CurrentPlaylist());
+    Days().SetTimer(299.5f);
+    RunSeconds(1);
+    EXPECT_EQ(text(), "Night");
+    EXPECT_NE(Audio::CurrentPlaylist(), dayMusic);
+}
+
+TEST_F(NightTest, MarkersTravelTheComingPathsToTheTreeAndVanish) {
+    Boot({{"North", 1, 0, 0}, {"East", 1, 0, 0}, {"Nowhere", 1, 0, 0}});
+    EXPECT_EQ(Scene::FindAll<SpawnerHighlightEffect>().size(), 2u);
+    const Ref<PathHighlighterEffect> marker = Scene::Find<PathHighlighterEffect>();
+    Nights().DontHighlightPath();
+    EXPECT_TRUE(
+        RunUntil([&] { return glm::distance(marker->Object().Position(), Tree().WorldPosition()) < 2; }, 60));
+    EXPECT_TRUE(RunUntil([] { return !Scene::Find<PathHighlighterEffect>(); }, 30));
+    EXPECT_FALSE(Scene::Find<SpawnerHighlightEffect>());
 }
 
 TEST_F(NightTest, ATreeFelledByDayIsOnlyRevived) {

@@ -3,6 +3,7 @@
 #include "app/resources/ResourceLoaderService.h"
 #include "app/resources/ResourcePath.h"
 #include "app/scene/HeroProvider.h"
+#include "base/Log.h"
 #include "core/di/ContainerHolder.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
@@ -13,7 +14,6 @@
 #include "units/skills/PlainSkills.h"
 #include "units/unit/GameUnit.h"
 #include "units/unit/UnitMovementController.h"
-#include "world/ai/AIParameters.h"
 #include "world/ai/CrossbowRotateController.h"
 
 namespace {
@@ -25,6 +25,14 @@ bool IsReady(const ActiveSkill* skill) {
     return skill && skill->CheckUse() == ActiveSkill::UseFeedback::Success;
 }
 
+template <typename T>
+T* FindSkill(const Qel::Unit& unit, std::string_view name) {
+    T* skill = unit.GetSkill<T>();
+    if (!skill)
+        Log::Warning("{} lacks the {} that its AI would use", unit.Describe(), name);
+    return skill;
+}
+
 } // namespace
 
 glm::vec3 PlaceBeside(const Qel::Unit& leader) {
@@ -32,7 +40,8 @@ glm::vec3 PlaceBeside(const Qel::Unit& leader) {
 }
 
 void AttackTargetTask::Init() {
-    Record<AttackData>().LastAttackTime = -std::numeric_limits<double>::infinity();
+    _basicAttack = FindSkill<BasicAttack>(Unit(), "basic attack");
+    _attackData->LastAttackTime = -std::numeric_limits<double>::infinity();
 }
 
 TaskStatus AttackTargetTask::Run() {
@@ -40,55 +49,59 @@ TaskStatus AttackTargetTask::Run() {
     if (!target || !Movement().DestinationReached)
         return TaskStatus::Failure;
 
-    auto* attack = Unit().GetSkill<BasicAttack>();
-    const auto& parameters = Record<AttackTargetParameters>();
-    double& lastAttackTime = Record<AttackData>().LastAttackTime;
     const glm::vec3 targetPosition = target->Transform().Position();
-    if (!IsReady(attack) || Time::Now() - lastAttackTime < parameters.AttackCD ||
-        glm::distance(Unit().Position(), targetPosition) - target->Radius() > parameters.AttackMinDistance)
+    if (!IsReady(_basicAttack.Get()) || Time::Now() - _attackData->LastAttackTime < _parameters->AttackCD ||
+        glm::distance(Unit().Position(), targetPosition) - target->Radius() > _parameters->AttackMinDistance)
         return TaskStatus::Failure;
 
     if (MovementController())
         MovementController()->FaceImmediate(targetPosition);
-    attack->Use(target);
-    lastAttackTime = Time::Now();
+    _basicAttack->Use(target);
+    _attackData->LastAttackTime = Time::Now();
     return TaskStatus::Success;
 }
 
+void ZoneAttackTask::Init() {
+    _iceSkill = FindSkill<IceTowerAttack>(Unit(), "ice attack");
+}
+
 TaskStatus ZoneAttackTask::Run() {
-    auto* burst = Unit().GetSkill<IceTowerAttack>();
-    double& lastAttackTime = Record<AttackData>().LastAttackTime;
-    if (!IsReady(burst) || Time::Now() - lastAttackTime < Record<AttackZoneParameters>().Cooldown)
+    if (!IsReady(_iceSkill.Get()) || Time::Now() - _attackData->LastAttackTime < _parameters->Cooldown)
         return TaskStatus::Failure;
-    burst->Use(nullptr);
-    lastAttackTime = Time::Now();
+    _iceSkill->Use(nullptr);
+    _attackData->LastAttackTime = Time::Now();
     return TaskStatus::Running;
+}
+
+void WorkTask::Init() {
+    _workSkill = FindSkill<WorkSkill>(Unit(), "work skill");
+    StartPause();
 }
 
 TaskStatus WorkTask::Run() {
     const BlackboardMovementData& movement = Movement();
     const bool isAtWork = movement.TargetPoint && movement.DestinationReached &&
                           movement.MovementType == MovementType::ConcretePoint;
-    auto* work = Unit().GetSkill<WorkSkill>();
-    const Ref<SceneObject>& point = Record<PointDestinationParameters>().Point;
-    if (!isAtWork || !work || !point || Time::Now() - _lastWorkTime < _randomCd)
+    const Ref<SceneObject>& point = _destinationParameters->Point;
+    if (!isAtWork || !_workSkill || !point || Time::Now() - _lastWorkTime < _randomCd)
         return TaskStatus::Failure;
 
     StartPause();
     if (MovementController())
         MovementController()->FaceImmediate(point->Position());
-    work->Use(nullptr);
+    _workSkill->Use(nullptr);
     return TaskStatus::Success;
 }
 
 void WorkTask::StartPause() {
-    const glm::vec2 range = Record<WorkParameters>().WorkRandomCD;
-    _randomCd = Random::Range(range.x, range.y);
+    _randomCd = Random::Range(_workParameters->WorkRandomCD);
     _lastWorkTime = Time::Now();
 }
 
 void CrossbowLookAtTargetTask::Init() {
     _rotateController = Unit().Object().GetComponentInChildren<CrossbowRotateController>();
+    if (!_rotateController)
+        Log::Warning("{} has no weapon that turns", Unit().Describe());
     SetIsUpdated(true);
 }
 
@@ -102,21 +115,19 @@ void CrossbowLookAtTargetTask::Update() {
 }
 
 TaskStatus FindPlayerHeroTask::Run() {
-    const auto heroProvider = Resolve<IHeroProvider>();
-    Ref<Qel::Unit>& ally = Record<FindAllyData>().AllyUnit;
-    ally = heroProvider ? heroProvider->Hero() : nullptr;
-    return ally ? TaskStatus::Success : TaskStatus::Failure;
+    _allyData->AllyUnit = FindHero();
+    return _allyData->AllyUnit ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 TaskStatus TeleportTask::Run() {
-    const Ref<Qel::Unit>& ally = Record<FindAllyData>().AllyUnit;
+    const Ref<Qel::Unit>& ally = _allyData->AllyUnit;
     if (!ally)
         return TaskStatus::Failure;
     if (glm::distance(ally->Position(), Unit().Position()) < TeleportDistance)
         return TaskStatus::Success;
 
     const glm::vec3 point = PlaceBeside(*ally);
-    Record<TargetData>().Target = nullptr;
+    StoreTarget(nullptr);
     Movement().TargetPoint = point;
     Movement().MovementType = MovementType::RandomPoint;
     Movement().StopDistance = 1;

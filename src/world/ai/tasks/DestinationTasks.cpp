@@ -6,7 +6,6 @@
 #include "units/unit/Unit.h"
 #include "units/unit/UnitMovementController.h"
 #include "utils/scene/Extensions.h"
-#include "world/ai/AIParameters.h"
 #include "world/ai/tasks/ActionTasks.h"
 
 void DestinationTask::SetManner(MovementType type, float stopDistance, Gait gait) const {
@@ -24,44 +23,40 @@ TaskStatus DestinationTask::GoTo(glm::vec3 point, MovementType type, float stopD
 }
 
 TaskStatus PointDestinationTask::Run() {
-    const auto& parameters = Record<PointDestinationParameters>();
-    if (!parameters.Point)
+    if (!_parameters->Point)
         return TaskStatus::Failure;
-    return GoTo(parameters.Point->Position(), MovementType::ConcretePoint, parameters.StopDistance,
-                GaitOf(parameters.Walk));
+    return GoTo(_parameters->Point->Position(), MovementType::ConcretePoint, _parameters->StopDistance,
+                GaitOf(_parameters->Walk));
 }
 
 TaskStatus PursueTargetTask::Run() {
     if (!Target())
         return TaskStatus::Failure;
-    const auto& parameters = Record<PursueTargetParameters>();
     const glm::vec3 target = Target()->Transform().Position();
-    const glm::vec3 offset = Normalized(Unit().Position() - target) * parameters.MovementPointOffset;
-    return GoTo(target + offset, MovementType::Pursuit, parameters.StopDistance, Gait::Run);
+    const glm::vec3 offset = Normalized(Unit().Position() - target) * _parameters->MovementPointOffset;
+    return GoTo(target + offset, MovementType::Pursuit, _parameters->StopDistance, Gait::Run);
 }
 
 TaskStatus FollowTask::Run() {
-    const Ref<Qel::Unit>& ally = Record<FindAllyData>().AllyUnit;
+    const Ref<Qel::Unit>& ally = _allyData->AllyUnit;
     if (!ally)
         return TaskStatus::Failure;
     if (Target() && Target()->IsAlive())
         return TaskStatus::Success;
-    return GoTo(PlaceBeside(*ally), MovementType::Pursuit, Record<PursueTargetParameters>().StopDistance,
-                Gait::Run);
+    return GoTo(PlaceBeside(*ally), MovementType::Pursuit, _parameters->StopDistance, Gait::Run);
 }
 
 TaskStatus KeepTargetOnDistanceTask::Run() {
     if (!Target())
         return TaskStatus::Failure;
-    const auto& parameters = Record<KeepTargetOnDistanceParameters>();
     const glm::vec3 target = Target()->Transform().Position();
     const glm::vec3 away = Unit().Position() - target;
     if (const float distance = glm::length(away);
-        distance >= parameters.ComfortRadiusMin && distance <= parameters.ComfortRadiusMax)
+        distance >= _parameters->ComfortRadiusMin && distance <= _parameters->ComfortRadiusMax)
         return TaskStatus::Success;
 
-    const float comfort = (parameters.ComfortRadiusMin + parameters.ComfortRadiusMax) / 2;
-    return GoTo(target + Normalized(away) * comfort, MovementType::KeepDistance, parameters.StopDistance,
+    const float comfort = (_parameters->ComfortRadiusMin + _parameters->ComfortRadiusMax) / 2;
+    return GoTo(target + Normalized(away) * comfort, MovementType::KeepDistance, _parameters->StopDistance,
                 Gait::Run);
 }
 
@@ -70,12 +65,12 @@ TaskStatus RetreatFromTargetTask::Run() {
         return TaskStatus::Failure;
     const glm::vec3 away =
         Normalized((Unit().Position() - Target()->Transform().Position()) * glm::vec3(1, 0, 1));
-    const glm::vec3 point = Unit().Position() + away * Record<RetreatFromTargetParameters>().RetreatDist;
+    const glm::vec3 point = Unit().Position() + away * _parameters->RetreatDist;
     return GoTo(point, MovementType::Retreat, Movement().StopDistance, Gait::Run);
 }
 
 TaskStatus PathPointsDestinationTask::Run() {
-    auto& path = Record<PathPointsDestinationParameters>();
+    auto& path = *_parameters;
     if (path.PathPoints.empty())
         return TaskStatus::Failure;
 
@@ -96,17 +91,15 @@ TaskStatus PathPointsDestinationTask::Run() {
 }
 
 void RandomPointDestinationTask::Init() {
-    const auto& area = Record<RandomPointDestinationParameters>();
-    if (area.ReleaseAreaCenter && area.AreaCenter)
-        area.AreaCenter->SetParent(Unit().Object().Parent(), Keep::World);
+    if (_parameters->ReleaseAreaCenter && _parameters->AreaCenter)
+        _parameters->AreaCenter->SetParent(Unit().Object().Parent(), Keep::World);
     DrawWait();
 }
 
 TaskStatus RandomPointDestinationTask::Run() {
-    const auto& area = Record<RandomPointDestinationParameters>();
-    if (!area.AreaCenter)
+    if (!_parameters->AreaCenter)
         return TaskStatus::Failure;
-    SetManner(MovementType::RandomPoint, area.StopDistance, GaitOf(area.Walk));
+    SetManner(MovementType::RandomPoint, _parameters->StopDistance, GaitOf(_parameters->Walk));
     if (!Movement().DestinationReached)
         return TaskStatus::Success;
 
@@ -115,8 +108,8 @@ TaskStatus RandomPointDestinationTask::Run() {
         DrawWait();
     }
     if (Time::Now() - _pointReachedTime >= _waitTime) {
-        const glm::vec2 offset = Random::Generator().InsideUnitCircle() * area.AreaRadius;
-        Movement().TargetPoint = area.AreaCenter->Position() + Extensions::ToVector3XZ(offset);
+        const glm::vec2 offset = Random::Generator().InsideUnitCircle() * _parameters->AreaRadius;
+        Movement().TargetPoint = _parameters->AreaCenter->Position() + Extensions::ToVector3XZ(offset);
         _isWaiting = false;
     }
     return TaskStatus::Success;
@@ -125,14 +118,12 @@ TaskStatus RandomPointDestinationTask::Run() {
 void RandomPointDestinationTask::Dispose() {
     DestinationTask::Dispose();
     // A centre that was left behind would otherwise outlast its unit, one more with every respawn.
-    const auto& area = Record<RandomPointDestinationParameters>();
-    if (area.ReleaseAreaCenter && area.AreaCenter)
-        Destroy(*area.AreaCenter);
+    if (_parameters->ReleaseAreaCenter && _parameters->AreaCenter)
+        Destroy(*_parameters->AreaCenter);
 }
 
 void RandomPointDestinationTask::DrawWait() {
-    const auto& area = Record<RandomPointDestinationParameters>();
-    const bool waits = Random::Value() <= area.WaitAtPointChance;
-    _waitTime = waits ? Random::Range(area.RandomWaitTime.x, area.RandomWaitTime.y) : 0;
+    const bool waits = Random::Value() <= _parameters->WaitAtPointChance;
+    _waitTime = waits ? Random::Range(_parameters->RandomWaitTime) : 0;
     _isWaiting |= waits;
 }

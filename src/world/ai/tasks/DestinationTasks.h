@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/ai/AIParameters.h"
 #include "world/ai/tasks/UnitTask.h"
 
 // The tasks that decide where a unit goes; MoveToTargetPointTask takes it there. Each succeeds when
@@ -17,31 +18,44 @@ protected:
 // To one fixed point.
 class PointDestinationTask : public DestinationTask {
     TaskStatus Run() override;
+
+    Record<PointDestinationParameters> _parameters{this};
 };
 
 // After the target.
 class PursueTargetTask : public DestinationTask {
     TaskStatus Run() override;
+
+    Record<PursueTargetParameters> _parameters{this};
 };
 
 // To the ally's side, unless there is a target to fight.
 class FollowTask : public DestinationTask {
     TaskStatus Run() override;
+
+    Record<PursueTargetParameters> _parameters{this};
+    Record<FindAllyData> _allyData{this};
 };
 
 // To the middle of a ring round the target, when the unit is outside that ring.
 class KeepTargetOnDistanceTask : public DestinationTask {
     TaskStatus Run() override;
+
+    Record<KeepTargetOnDistanceParameters> _parameters{this};
 };
 
 // Straight away from the target.
 class RetreatFromTargetTask : public DestinationTask {
     TaskStatus Run() override;
+
+    Record<RetreatFromTargetParameters> _parameters{this};
 };
 
 // From point to point of a path. Fails once the last has been reached.
 class PathPointsDestinationTask : public DestinationTask {
     TaskStatus Run() override;
+
+    Record<PathPointsDestinationParameters> _parameters{this};
 };
 
 // About a round area, with a pause here and there.
@@ -54,6 +68,7 @@ private:
     TaskStatus Run() override;
     void DrawWait();
 
+    Record<RandomPointDestinationParameters> _parameters{this};
     double _pointReachedTime = 0;
     float _waitTime = 0;
     bool _isWaiting = false;

@@ -3,11 +3,10 @@
 #include "engine/scene/Time.h"
 #include "units/damage/Team.h"
 #include "units/unit/Unit.h"
-#include "world/ai/AIParameters.h"
 #include "world/ai/UnitAIEvents.h"
 
 void FindTargetTask::Init() {
-    if (Record<FindTargetParameters>().AggroIfTakeDamage)
+    if (_parameters->AggroIfTakeDamage)
         Qel::Unit::Events::onTakesDamage.Subscribe(this, &FindTargetTask::OnTakesDamage);
 }
 
@@ -17,28 +16,26 @@ TaskStatus FindTargetTask::Run() {
 
     if (Target())
         KeepOrReplace();
-    else if (Time::Now() - _lastTargetFindTime > Record<FindTargetParameters>().FindTargetPeriod)
+    else if (Time::Now() - _lastTargetFindTime > _parameters->FindTargetPeriod)
         SetTarget(GetTargetByWeights());
     return Target() ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 void FindTargetTask::KeepOrReplace() {
-    const auto& parameters = Record<FindTargetParameters>();
-    if (Time::Now() - _lastTargetFindTime > parameters.RefreshTargetPeriod) {
+    if (Time::Now() - _lastTargetFindTime > _parameters->RefreshTargetPeriod) {
         if (Qel::Unit* found = GetTargetByWeights())
             SetTarget(found);
     }
 
     if (SqrMagnitude(Target()->Transform().Position() - Unit().Position()) <=
-        parameters.Radius * parameters.Radius)
+        _parameters->Radius * _parameters->Radius)
         _lastTargetSeenTime = Time::Now();
-    else if (Time::Now() - _lastTargetSeenTime > parameters.TryFindMissedTargetTime)
+    else if (Time::Now() - _lastTargetSeenTime > _parameters->TryFindMissedTargetTime)
         ClearTarget();
 }
 
 Qel::Unit* FindTargetTask::GetTargetByWeights() {
     _lastTargetFindTime = Time::Now();
-    const auto& parameters = Record<FindTargetParameters>();
     const Team* team = Unit().Team();
     const glm::vec3 position = Unit().Position();
 
@@ -46,11 +43,11 @@ Qel::Unit* FindTargetTask::GetTargetByWeights() {
     float bestScore = std::numeric_limits<float>::lowest();
     for (Qel::Unit* candidate : Qel::Unit::Instances()) {
         const float sqrDistance = SqrMagnitude(candidate->Position() - position);
-        if (sqrDistance >= parameters.Radius * parameters.Radius || !candidate->IsAlive() ||
+        if (sqrDistance >= _parameters->Radius * _parameters->Radius || !candidate->IsAlive() ||
             !Team::IsEnemyWith(team, candidate->Team()))
             continue;
-        const float score = (1 - std::sqrt(sqrDistance) / parameters.Radius) * parameters.DistanceWeight -
-                            team->GetAttitude(candidate->Team()) * parameters.AttitudeWeight;
+        const float score = (1 - std::sqrt(sqrDistance) / _parameters->Radius) * _parameters->DistanceWeight -
+                            team->GetAttitude(candidate->Team()) * _parameters->AttitudeWeight;
         if (score > bestScore) {
             bestScore = score;
             best = candidate;
@@ -61,7 +58,7 @@ Qel::Unit* FindTargetTask::GetTargetByWeights() {
 
 void FindTargetTask::SetTarget(ISkillTarget* target) {
     const bool isNew = target != Target();
-    Record<TargetData>().Target = target;
+    StoreTarget(target);
     if (!target)
         return;
     _lastTargetSeenTime = Time::Now();
@@ -71,11 +68,11 @@ void FindTargetTask::SetTarget(ISkillTarget* target) {
 
 void FindTargetTask::ClearTarget() {
     UnitAIEvents::OnUnitLostTarget.Raise(Unit(), *Target());
-    Record<TargetData>().Target = nullptr;
+    StoreTarget(nullptr);
     _lastTargetSeenTime = 0;
 }
 
 void FindTargetTask::OnTakesDamage(const Qel::Unit& unit, const Damage& damage, const Damage::Result&) {
     if (&unit == &Unit() && !Target())
-        Record<TargetData>().Target = damage.source.As<Qel::Unit>();
+        StoreTarget(dynamic_cast<Qel::Unit*>(damage.source.Get()));
 }

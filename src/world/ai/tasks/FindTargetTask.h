@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/damage/Damage.h"
+#include "world/ai/AIParameters.h"
 #include "world/ai/tasks/UnitTask.h"
 
 // Keeps the unit's target up to date: the nearest and most hated enemy in the search radius, or
@@ -18,6 +19,7 @@ private:
     void ClearTarget();
     void OnTakesDamage(const Qel::Unit& unit, const Damage& damage, const Damage::Result& result);
 
+    Record<FindTargetParameters> _parameters{this};
     double _lastTargetFindTime = 0;
     double _lastTargetSeenTime = 0;
 };

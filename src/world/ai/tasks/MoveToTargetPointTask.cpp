@@ -20,27 +20,26 @@ constexpr float SeparationIntensity = 0.15f;
 } // namespace
 
 void MoveToTargetPointTask::Init() {
-    _movementData = &Movement();
-    _movementData->DestinationReached = true;
+    Movement().DestinationReached = true;
     _separationMask = LayerMask::Only(FindLayer("Units").value());
     SetIsUpdated(true);
 }
 
 TaskStatus MoveToTargetPointTask::Run() {
-    if (_movementData->TargetPoint)
+    if (Movement().TargetPoint)
         return TaskStatus::Running;
-    _movementData->MovementType.reset();
+    Movement().MovementType.reset();
     return TaskStatus::Failure;
 }
 
 void MoveToTargetPointTask::Update() {
     const Qel::Unit& unit = Unit();
-    if (!_movementData->TargetPoint || !unit.MovementController() || unit.IsDead() || unit.IsCasting())
+    if (!Movement().TargetPoint || !unit.MovementController() || unit.IsDead() || unit.IsCasting())
         return;
 
-    const glm::vec3 destination = *_movementData->TargetPoint;
+    const glm::vec3 destination = *Movement().TargetPoint;
     if (NeedsPlan(destination) && !Plan(destination)) {
-        _movementData->TargetPoint.reset();
+        Movement().TargetPoint.reset();
         Arrive();
     } else if (!_corners.empty()) {
         Steer();
@@ -52,7 +51,7 @@ bool MoveToTargetPointTask::NeedsPlan(glm::vec3 destination) const {
         return true;
     if (SqrMagnitude(destination - *_lastTargetPoint) >= SmallestDestinationMove * SmallestDestinationMove)
         return true;
-    return !_movementData->DestinationReached &&
+    return !Movement().DestinationReached &&
            Time::UnscaledNow() - _lastPathCalculateTime >= PathRecalculateTime;
 }
 
@@ -79,7 +78,7 @@ bool MoveToTargetPointTask::Plan(glm::vec3 destination) {
 
 void MoveToTargetPointTask::Steer() {
     const bool isLastCorner = _targetPathPointIndex + 1 >= _corners.size();
-    const float reach = isLastCorner ? _movementData->StopDistance : CornerReach;
+    const float reach = isLastCorner ? Movement().StopDistance : CornerReach;
     const glm::vec3 offset = _corners[_targetPathPointIndex] - Unit().Position();
 
     if (SqrMagnitude(offset) >= reach * reach) {
@@ -87,7 +86,7 @@ void MoveToTargetPointTask::Steer() {
         UnitMovementController& controller = *MovementController();
         controller.desiredDirection2D = {direction.x, direction.z};
         controller.separateFacing = false;
-        _movementData->DestinationReached = false;
+        Movement().DestinationReached = false;
     } else if (isLastCorner) {
         Arrive();
     } else {
@@ -100,7 +99,7 @@ void MoveToTargetPointTask::Steer() {
 
 void MoveToTargetPointTask::Arrive() {
     MovementController()->desiredDirection2D = {0, 0};
-    _movementData->DestinationReached = true;
+    Movement().DestinationReached = true;
 }
 
 glm::vec3 MoveToTargetPointTask::ApplySeparation(glm::vec3 direction) {

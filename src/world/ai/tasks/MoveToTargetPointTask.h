@@ -24,7 +24,6 @@ private:
     void Arrive();
     glm::vec3 ApplySeparation(glm::vec3 direction);
 
-    BlackboardMovementData* _movementData = nullptr;
     // What the path was planned for, and when, in real time.
     std::optional<glm::vec3> _lastTargetPoint;
     double _lastPathCalculateTime = 0;

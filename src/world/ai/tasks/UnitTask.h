@@ -16,13 +16,21 @@ public:
     void Dispose() override { SetIsUpdated(false); }
 
 protected:
-    virtual void Update() {}
-
-    // A record of the tree's blackboard.
+    // A member that stands for a record of the tree's blackboard. It is looked up at its first use only.
     template <typename T>
-    T& Record() const {
-        return Tree().Blackboard.Get<T>();
-    }
+    class Record {
+    public:
+        explicit Record(const Task* task) : _task(task) {}
+
+        T& operator*() const { return _record ? *_record : *(_record = &_task->Tree().Blackboard.Get<T>()); }
+        T* operator->() const { return &**this; }
+
+    private:
+        const Task* _task;
+        mutable T* _record = nullptr;
+    };
+
+    virtual void Update() {}
 
 private:
     void UpdateRunningTask();
@@ -38,6 +46,11 @@ protected:
     // Null for a unit that never moves.
     UnitMovementController* MovementController() const;
     // Null without one.
-    ISkillTarget* Target() const { return Record<TargetData>().Target.Get(); }
-    BlackboardMovementData& Movement() const { return Record<BlackboardMovementData>(); }
+    ISkillTarget* Target() const { return _targetData->Target.Get(); }
+    void StoreTarget(ISkillTarget* target) const { _targetData->Target = target; }
+    BlackboardMovementData& Movement() const { return *_movementData; }
+
+private:
+    Record<TargetData> _targetData{this};
+    Record<BlackboardMovementData> _movementData{this};
 };

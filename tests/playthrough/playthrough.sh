@@ -74,13 +74,13 @@ same_seed() {
     [[ ${summary%,\"realSeconds*} == "$first" ]] || fail "one seed played two games"
 }
 
-# Whatever the monkey has done, the bot must be able to play on. The monkey may also find the way to quit.
+# The monkey soon finds the way to quit, and the game is then started again.
 monkey() {
-    local left=${MONKEY_SECONDS:-120} seed=${SEED:-1} turn=120 played
+    local left=${MONKEY_SECONDS:-300} seed=${SEED:-1} played
     while ((left > 0)); do
-        play profile --seed $((seed++)) --monkey $turn --nights 1
+        play profile --seed $((seed++)) --monkey --max-seconds "$left"
         played=$(field gameSeconds)
-        left=$((left - (${played%.*} < turn ? ${played%.*} : turn)))
+        left=$((left - ${played%.*}))
     done
 }
 

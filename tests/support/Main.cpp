@@ -14,6 +14,13 @@ class GlobalsResetter : public testing::EmptyTestEventListener {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded: once it is gone, all that its own globals hold would count as leaked.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new GlobalsResetter);

@@ -46,7 +46,8 @@ TEST_F(UnitLife, ACorpseDecaysInTimeThatIsScaledTwice) {
     const Ref<Unit> mortal = &MakeUnit("Dummy", monsters);
     Unit& relic = MakeUnit("Dummy", monsters, {5, 0, 0}, {.Unit = R"({"DoesDecay": false})"});
     int unregistered = 0;
-    Unit::onUnregistred.Subscribe(&listener, [&] { ++unregistered; });
+    const Tracked counter;
+    Unit::onUnregistred.Subscribe(&counter, [&] { ++unregistered; });
 
     mortal->Die();
     relic.Die();

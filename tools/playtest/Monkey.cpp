@@ -11,15 +11,27 @@
 
 namespace {
 
+constexpr float LongestTurn = 20;
+constexpr float LongestRest = 20;
+
 // The developers' key is left out: its screens may do anything to a game.
-constexpr std::array Keys{Hands::AttackKey, Hands::AttackKey, Hands::EatKey, Hands::WhirlKey,
-                          Hands::HornKey,   Hands::BagKey,    Key::Escape,   Key::Space};
+constexpr std::array Keys{Hands::AttackKey, Hands::EatKey, Hands::WhirlKey, Hands::HornKey, Hands::BagKey};
 
 } // namespace
 
-Routine Monkey::Play(double seconds) {
+bool Monkey::WantsTurn() const {
+    return !IsPlaying() && Time::UnscaledNow() >= _nextTurn;
+}
+
+void Monkey::TakeTurn() {
+    const double end = Time::UnscaledNow() + _random.Range(0.0f, LongestTurn);
+    _nextTurn = end + _random.Range(0.0f, LongestRest);
+    _turn = RoutineScheduler::Start(Play(end), nullptr);
+}
+
+Routine Monkey::Play(double end) {
     const glm::ivec2 screenSize = Screen::Size();
-    for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;)
+    while (Time::UnscaledNow() < end)
         co_await Act();
     Screen::SetSize(screenSize);
     Hands::LetGo();
@@ -30,8 +42,11 @@ Routine Monkey::Act() {
     if (roll < 25) {
         Hands::Steer(_random.OnUnitSphere());
         co_await Wait(2);
-    } else if (roll < 50) {
+    } else if (roll < 49) {
         Hands::Tap(AnyKey());
+    } else if (roll < 50) {
+        // Seldom, since it leads to the way out of the game.
+        Hands::Tap(Key::Escape);
     } else if (roll < 72) {
         co_await Hands::Click(PlaceOfAny<Control>());
     } else if (roll < 78) {

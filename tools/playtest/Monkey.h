@@ -10,10 +10,13 @@ class Monkey {
 public:
     explicit Monkey(uint64_t seed) : _random(seed) {}
 
-    // Ends after that many seconds, with nothing held.
-    Routine Play(double seconds);
+    bool WantsTurn() const;
+    // A turn ends by itself, with nothing held.
+    void TakeTurn();
+    bool IsPlaying() const { return _turn.IsRunning(); }
 
 private:
+    Routine Play(double end);
     Routine Act();
     Routine Wait(float longest);
     Key AnyKey();
@@ -23,4 +26,6 @@ private:
     glm::vec2 PlaceOfAny();
 
     RandomGenerator _random;
+    RoutineHandle _turn;
+    double _nextTurn = 0;
 };

@@ -7,7 +7,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Clock.h"
-#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Time.h"
 #include "playtest/PatientHttpClient.h"
 #include "startup/Launch.h"
@@ -53,11 +52,10 @@ Playtest::Playtest(PlaytestOptions options)
 }
 
 int Playtest::Run() {
-    RunMonkey();
     do {
         RunFrame();
         _album.Look();
-        _bot.Think();
+        Play();
     } while (ShouldGoOn());
 
     _bot.DropErrand();
@@ -68,13 +66,13 @@ int Playtest::Run() {
     return _report.Errors() == 0 ? Application::ExitCode() : 1;
 }
 
-void Playtest::RunMonkey() {
-    if (_options.MonkeySeconds <= 0)
-        return;
-    const RoutineHandle play = RoutineScheduler::Start(_monkey.Play(_options.MonkeySeconds), nullptr);
-    while (play.IsRunning() && !Application::IsQuitting())
-        RunFrame();
-    _report.CountNightsFromNow();
+void Playtest::Play() {
+    if (_options.HasMonkey && _monkey.WantsTurn()) {
+        _bot.DropErrand();
+        _monkey.TakeTurn();
+    }
+    if (!_monkey.IsPlaying())
+        _bot.Think();
 }
 
 void Playtest::RunFrame() {

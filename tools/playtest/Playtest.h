@@ -18,8 +18,7 @@ struct PlaytestOptions {
     // Nothing is drawn when this is empty.
     std::filesystem::path ScreenshotFolder;
     PlayStyle Style;
-    // For how long a monkey plays before the bot takes over.
-    double MonkeySeconds = 0;
+    bool HasMonkey = false;
 };
 
 // One run of the real game on a fixed clock, with the bot at the controls.
@@ -32,7 +31,7 @@ public:
     int Run();
 
 private:
-    void RunMonkey();
+    void Play();
     void RunFrame();
     bool ShouldGoOn() const;
     void SaveAndAwaitBackend();

@@ -41,11 +41,6 @@ double Report::SecondsSinceDawn() const {
     return Time::UnscaledNow() - _lastDawn;
 }
 
-void Report::CountNightsFromNow() {
-    _nightsWon = _nightsLost = 0;
-    _lastDawn = Time::UnscaledNow();
-}
-
 void Report::PrintSummary(double gameSeconds) const {
     const auto logic = Resolve<ISharedLogic>();
     const std::chrono::duration<double> realSeconds = std::chrono::steady_clock::now() - _start;

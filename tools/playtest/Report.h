@@ -19,7 +19,6 @@ public:
     // The game does not go on after the backend has turned a request down.
     bool WasRefused() const { return _wasRefused; }
 
-    void CountNightsFromNow();
     void PrintSummary(double gameSeconds) const;
 
 private:

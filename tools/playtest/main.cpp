@@ -22,10 +22,7 @@ void DescribeOptions(CLI::App& parser, PlaytestOptions& options) {
         ->type_name("DIR");
     parser.add_flag("--idle", options.Style.StandsIdle, "The hero does nothing at all");
     parser.add_flag("--no-towers", options.Style.SkipsTowers, "The hero builds no tower");
-    parser
-        .add_option("--monkey", options.MonkeySeconds, "Press and drag at random for so many seconds first")
-        ->check(CLI::NonNegativeNumber)
-        ->option_text("S");
+    parser.add_flag("--monkey", options.HasMonkey, "A monkey takes turns with the bot");
     parser.footer("With no limit given, it plays one night.");
 }
 

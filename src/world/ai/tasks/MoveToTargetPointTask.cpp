@@ -1,12 +1,10 @@
 #include "world/ai/tasks/MoveToTargetPointTask.h"
 
 #include "engine/navigation/Navigation.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
-#include "units/damage/Team.h"
 #include "units/unit/Unit.h"
 #include "units/unit/UnitMovementController.h"
+#include "world/ai/Crowd.h"
 
 namespace {
 
@@ -21,7 +19,6 @@ constexpr float SeparationIntensity = 0.15f;
 
 void MoveToTargetPointTask::Init() {
     Movement().DestinationReached = true;
-    _separationMask = LayerMask::Only(FindLayer("Units").value());
     SetIsUpdated(true);
 }
 
@@ -103,20 +100,7 @@ void MoveToTargetPointTask::Arrive() {
 }
 
 glm::vec3 MoveToTargetPointTask::ApplySeparation(glm::vec3 direction) {
-    const Qel::Unit& unit = Unit();
-    const Team* team = unit.Team();
-    const glm::vec3 position = unit.Position();
-    Physics::OverlapSphere(position, SeparationRadius, _separationMask, _neighbours);
-
-    glm::vec3 push(0);
-    for (const Collider* collider : _neighbours) {
-        const Qel::Unit* other = collider->Object().GetComponent<Qel::Unit>();
-        if (!other || other == &unit || Team::IsEnemyWith(team, other->Team()))
-            continue;
-        const glm::vec3 offset = other->Position() - position;
-        push -= Normalized(offset) * std::max(1 - glm::length(offset) / SeparationRadius, 0.0f);
-    }
-
+    const glm::vec3 push = Crowd::OfThisFrame().PushOn(Unit(), SeparationRadius);
     const float share = std::min(glm::length(push), 1.0f) * SeparationIntensity;
     const glm::vec3 axis = Normalized(glm::cross(direction, push));
     // Pushed straight back, it has no side to prefer.

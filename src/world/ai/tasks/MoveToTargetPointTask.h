@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/scene/Layers.h"
 #include "world/ai/tasks/UnitTask.h"
 
 #include <vector>
-
-class Collider;
 
 // Takes the unit to the blackboard's destination, and runs while there is one. In every frame it
 // follows the corners of a path over the navigation mesh, veering a little from friends nearby.
@@ -32,8 +29,6 @@ private:
     std::vector<glm::vec3> _corners;
     size_t _targetPathPointIndex = 0;
 
-    LayerMask _separationMask;
     // Kept to save allocating them in every frame.
     std::vector<glm::vec3> _newCorners;
-    std::vector<Collider*> _neighbours;
 };

@@ -114,6 +114,18 @@ TEST_F(Dragging, HidingOrClosingTheScreenInterruptsIt) {
     }
 }
 
+TEST_F(Dragging, AListenerOfATargetMayHideTheScreen) {
+    for (auto* event : {&drag->onTargetLost, &drag->onTargetAquired}) {
+        events.clear();
+        gui->Show<DragController>();
+        event->Subscribe(gui.Get(), [&](IDragTarget&, glm::vec2) { gui->Hide<DragController>(); });
+        mouse.PickUp(At("Coin"), At("A"));
+        mouse.MoveTo(Nowhere);
+        mouse.Release();
+        EXPECT_THAT(events, ElementsAre("begin Coin", "acquired A", "lost A", "interrupt Coin"));
+    }
+}
+
 TEST_F(Dragging, AListenerOfTheDropMayHideTheScreen) {
     drag->onFinishDrag.Subscribe(gui.Get(),
                                  [&](IDragItem&, IDragTarget&, glm::vec2) { gui->Hide<DragController>(); });

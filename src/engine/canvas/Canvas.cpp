@@ -5,8 +5,7 @@
 #include "engine/render/Screen.h"
 
 Canvas& Canvas::RootCanvas() {
-    const SceneObject* parent = Object().Parent();
-    Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    Canvas* outer = OuterCanvas();
     return outer ? outer->RootCanvas() : *this;
 }
 
@@ -24,8 +23,13 @@ void Canvas::OnDisable() {
     CanvasSystem::Remove(*this);
 }
 
+Canvas* Canvas::OuterCanvas() const {
+    const SceneObject* parent = Object().Parent();
+    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
 void Canvas::FitScreen() {
-    if (&RootCanvas() != this)
+    if (OuterCanvas())
         return;
     const glm::vec2 screen = Screen::Size();
     const float scale = ScaleFactor();
@@ -39,6 +43,8 @@ void Canvas::FitScreen() {
 }
 
 const Camera* Canvas::DrawingCamera() const {
+    if (const Canvas* outer = OuterCanvas())
+        return outer->DrawingCamera();
     const Camera* camera = Mode == CanvasMode::Camera ? WorldCamera.Get() : nullptr;
     return camera && camera->IsActiveAndEnabled() ? camera : nullptr;
 }

@@ -19,8 +19,10 @@ public:
     CanvasMode Mode = CanvasMode::Overlay;
     Ref<Camera> WorldCamera; // without one the canvas is an overlay
     int SortOrder = 0;       // higher is in front
+    // A canvas that lies on another is just a rectangle of it, unless this gives it a SortOrder of its own.
+    bool OverrideSorting = false;
 
-    // The outermost canvas that this one lies on, or itself. One that lies on another is just a rectangle.
+    // The outermost canvas that this one lies on, or itself.
     Canvas& RootCanvas();
     // Pixels to a canvas unit.
     float ScaleFactor() const;
@@ -30,7 +32,7 @@ public:
     static constexpr auto Fields(auto field) {
         using S = Canvas;
         return std::tuple{field("Mode", &S::Mode), field("Camera", &S::WorldCamera),
-                          field("SortOrder", &S::SortOrder)};
+                          field("SortOrder", &S::SortOrder), field("OverrideSorting", &S::OverrideSorting)};
     }
 
 protected:
@@ -41,6 +43,7 @@ private:
     friend class CanvasScaler;
     friend class CanvasSystem;
 
+    Canvas* OuterCanvas() const;
     void FitScreen();
 };
 

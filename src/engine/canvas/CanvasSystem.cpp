@@ -11,6 +11,12 @@ namespace {
 Global<std::vector<Canvas*>> canvases;
 Global<std::vector<Ref<UiRect>>> layoutQueue;
 
+bool IsSortedApart(const SceneObject& object) {
+    return std::ranges::any_of(*canvases, [&](const Canvas* canvas) {
+        return canvas->OverrideSorting && &canvas->Object() == &object;
+    });
+}
+
 void Visit(const SceneObject& object, Appearance appearance, const CanvasSystem::GraphicVisitor& visit) {
     for (const Component* component : object.Components()) {
         const auto* modifier = dynamic_cast<const IAppearanceModifier*>(component);
@@ -22,7 +28,7 @@ void Visit(const SceneObject& object, Appearance appearance, const CanvasSystem:
             visit(*graphic, appearance);
     }
     for (const SceneObject* child : object.Children()) {
-        if (child->IsActive())
+        if (child->IsActive() && !IsSortedApart(*child))
             Visit(*child, appearance, visit);
     }
 }
@@ -30,16 +36,16 @@ void Visit(const SceneObject& object, Appearance appearance, const CanvasSystem:
 } // namespace
 
 std::vector<const Canvas*> CanvasSystem::BackToFront() {
-    std::vector<const Canvas*> roots;
+    std::vector<const Canvas*> sorted;
     for (Canvas* canvas : *canvases) {
-        if (&canvas->RootCanvas() == canvas)
-            roots.push_back(canvas);
+        if (canvas->OverrideSorting || !canvas->OuterCanvas())
+            sorted.push_back(canvas);
     }
-    std::ranges::stable_sort(roots, {}, [](const Canvas* canvas) {
+    std::ranges::stable_sort(sorted, {}, [](const Canvas* canvas) {
         const Camera* camera = canvas->DrawingCamera();
         return std::tuple(camera == nullptr, camera ? camera->Depth : 0, canvas->SortOrder);
     });
-    return roots;
+    return sorted;
 }
 
 void CanvasSystem::VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit) {

@@ -15,7 +15,7 @@ class CanvasSystem : public EngineSystem {
 public:
     using GraphicVisitor = std::function<void(Graphic&, const Appearance&)>;
 
-    // The enabled root canvases: those of cameras by camera depth, then the overlays, each by sort order.
+    // The enabled canvases that have a sort order: those of cameras by camera depth, then the overlays.
     static std::vector<const Canvas*> BackToFront();
     // The enabled graphics of a canvas, in drawing order.
     static void VisitGraphics(const Canvas& canvas, const GraphicVisitor& visit);

@@ -79,11 +79,12 @@ void ExpiriencePanel::OnDisable() {
         tween->Kill();
 }
 
-void ExpiriencePanel::OnHeroGainsExp(int value, SceneObject& source) {
+void ExpiriencePanel::OnHeroGainsExp(int value, SceneObject* source) {
     // Before the start there is no level to go on from, and Setup will show the gain.
     if (_skipSetupOnEnable)
         return;
-    FlyPoints(value, source);
+    if (source)
+        FlyPoints(value, *source);
     const int level = _expirienceModule->GetLevel(HeroId());
     QueueProgress(level, _expirienceModule->GetExpirience(HeroId()));
     Queue<WaitTask>(*this, LingerSeconds);

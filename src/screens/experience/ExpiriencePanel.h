@@ -59,7 +59,7 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
-    void OnHeroGainsExp(int value, SceneObject& source);
+    void OnHeroGainsExp(int value, SceneObject* source);
     void FlyPoints(int value, const SceneObject& source);
     Routine Collect(int count, glm::vec2 screenPosition, float interItemDelay);
     void OnAnimatorFinishSequence(UiRect& item);

@@ -10,8 +10,8 @@ class MarkerProvider;
 class MarkerService;
 class MarkerWidget;
 
-// The permanent screen on which all markers are drawn. It lends each visible provider a widget of its
-// kind, from a pool that only grows. There is one; a second destroys itself.
+// The permanent screen on which all markers are drawn; its template sorts it under the HUD. It lends each
+// visible provider a widget of its kind, from a pool that only grows. There is one; a second destroys itself.
 class MarkerCanvas : public Component {
 public:
     // Null before start-up has shown it.

@@ -8,7 +8,6 @@
 #include "screens/experience/ExpirienceBar.h"
 #include "screens/floating/FloatingTextsSystem.h"
 #include "screens/markers/MarkerCanvas.h"
-#include "screens/markers/MarkerCover.h"
 #include "screens/markers/kinds/BuildingMarkerProvider.h"
 #include "screens/markers/kinds/HealthMarkers.h"
 #include "screens/markers/kinds/HolyTreeMarker.h"
@@ -23,7 +22,6 @@ void RegisterMarkersComponents(ComponentRegistry& registry) {
     registry.Add<FloatingTextsSystem>("FloatingTextsSystem");
     registry.Add<FloatingTextWidget>("FloatingTextWidget");
     registry.Add<MarkerCanvas>("MarkerCanvas");
-    registry.Add<MarkerCover>("MarkerCover");
 
     registry.Add<BreakableObjectMarkerProvider>("BreakableObjectMarkerProvider");
     registry.Add<BreakableObjectMarkerWidget>("BreakableObjectMarkerWidget");

@@ -10,3 +10,12 @@ inline void Fade(AlphaGroup& group, bool visible, Tween& running) {
     running = Tweens::To(group, &AlphaGroup::Alpha, &AlphaGroup::SetAlpha, visible ? 1 : 0, FadeSeconds)
                   .SetEase(Ease::Flash);
 }
+
+// The same for a group whose object must be out of the pointer's way while it cannot be seen.
+inline void FadeAndSwitch(AlphaGroup& group, SceneObject& object, bool visible, Tween& running) {
+    Fade(group, visible, running);
+    if (visible)
+        object.SetActive(true);
+    else
+        running.OnComplete([faded = Ref<SceneObject>(&object)] { faded->SetActive(false); });
+}

@@ -6,11 +6,7 @@
 #include "screens/storage/StorageItemWidget.h"
 
 void TradingItemsScrollView::SwitchDropArea(bool visible) {
-    if (visible)
-        _dropArea->Object().SetActive(true);
-    Fade(*_dropAreaCanvasGroup, visible, _dropAreaAlphaTween);
-    if (!visible)
-        _dropAreaAlphaTween.OnComplete([area = _dropArea] { area->Object().SetActive(false); });
+    FadeAndSwitch(*_dropAreaCanvasGroup, _dropArea->Object(), visible, _dropAreaAlphaTween);
 }
 
 void TradingItemsScrollView::OnCreate() {

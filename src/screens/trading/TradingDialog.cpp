@@ -253,9 +253,5 @@ void TradingDialog::ShowErrorDialog(const std::string& descriptionKey) {
 }
 
 void TradingDialog::SwitchBlackout(bool visible) {
-    if (visible)
-        _dialogBlackout->Object().SetActive(true);
-    Fade(*_dialogBlackout, visible, _blackoutTween);
-    if (!visible)
-        _blackoutTween.OnComplete([blackout = _dialogBlackout] { blackout->Object().SetActive(false); });
+    FadeAndSwitch(*_dialogBlackout, _dialogBlackout->Object(), visible, _blackoutTween);
 }

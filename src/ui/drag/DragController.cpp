@@ -83,7 +83,8 @@ UiRect& DragController::CopyForDragging(const UiRect& original) const {
 }
 
 void DragController::Track(IDragTarget* target, glm::vec2 position) {
-    IDragTarget* previous = _dragTarget.Get();
+    // Before the event, whose listener may hide the screen and so interrupt the drag.
+    IDragTarget* previous = std::exchange(_dragTarget, target).Get();
     if (target == previous)
         return;
 
@@ -93,7 +94,6 @@ void DragController::Track(IDragTarget* target, glm::vec2 position) {
         onTargetAquired.Raise(*target, position);
     else
         onTargetChanged.Raise(*previous, *target, position);
-    _dragTarget = IsDragging() ? target : nullptr;
 }
 
 void DragController::Interrupt() {

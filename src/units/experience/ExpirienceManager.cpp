@@ -44,7 +44,7 @@ Routine ExpirienceManager::HeroSetupRoutine() {
     ApplyAttributes(*FindHero());
 }
 
-void ExpirienceManager::GainExpirience(int amount, SceneObject& source) {
+void ExpirienceManager::GainExpirience(int amount, SceneObject* source) {
     const Game::Unit* hero = FindHero();
     if (!hero)
         return;
@@ -66,7 +66,7 @@ void ExpirienceManager::OnUnitKilled(Qel::Unit& victim, Component* source) {
     if (!hero || source != hero || hero->Level() >= ExpirienceModule::LevelMax())
         return;
     if (const UnitDef* def = _definitions->UnitDefDict.Find(victim.Id()))
-        GainExpirience(def->ExpBasic + def->ExpInc * (victim.Level() - 1), victim.Object());
+        GainExpirience(def->ExpBasic + def->ExpInc * (victim.Level() - 1), &victim.Object());
 }
 
 void ExpirienceManager::OnLevelChanged(const std::string& unitId, int level) {

@@ -20,10 +20,10 @@ class Unit;
 // that the profile holds.
 class ExpirienceManager final : public Component {
 public:
-    // With the amount and the object that it came from. The profile already holds the gain.
-    Event<int, SceneObject&> onHeroGainsExp;
+    // With the amount and the object that it came from, if any. The profile already holds the gain.
+    Event<int, SceneObject*> onHeroGainsExp;
 
-    void GainExpirience(int amount, SceneObject& source);
+    void GainExpirience(int amount, SceneObject* source);
     void ApplyAttributes(Game::Unit& hero) const;
     void ApplyLevel(Game::Unit& hero) const;
 

@@ -14,18 +14,22 @@
 #include "units/unit/GameUnit.h"
 #include "world/night/TowerDefenseService.h"
 
+#include <thread>
+
 namespace {
 
-// A video service that is ready at once, and ends a video when the test says so.
+// A video service that loads at once, and ends a video when the test says so.
 struct ManualVideos : RewardedVideo {
-    bool IsInitialized() const override { return true; }
+    bool IsInitialized() const override { return IsUp; }
     void SetMetaData(const std::string&, const std::string&, const std::string&) override {}
-    void Initialize(const std::string&, bool, Ref<RewardedVideoListener>) override {}
+    void Initialize(const std::string&, bool, Ref<RewardedVideoListener>) override { ++Attempts; }
     void Load(const std::string& placement, Ref<RewardedVideoListener> listener) override {
         listener->OnAdLoaded(placement);
     }
     void Show(const std::string&, Ref<RewardedVideoListener> listener) override { Viewer = listener; }
 
+    bool IsUp = true;
+    int Attempts = 0;
     Ref<RewardedVideoListener> Viewer;
 };
 
@@ -102,6 +106,40 @@ TEST_F(DialogsTest, AFallenHeroKeepsHisBagOnlyForAVideoWatchedToItsEnd) {
         EXPECT_EQ(CountInBag("Wood"), woodLeft);
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(DialogsTest, AVideoServiceThatIsDownIsTriedEveryHalfMinuteOfRealTime) {
+    videos->IsUp = false;
+    const AdsManager& ads = Scene::CreateObject("Ads").AddComponent<AdsManager>();
+    Time::SetScale(0);
+    RunSeconds(65);
+    EXPECT_EQ(videos->Attempts, 3);
+    EXPECT_FALSE(ads.IsAdsReady());
+
+    videos->IsUp = true;
+    RunFrames(2);
+    EXPECT_TRUE(ads.IsAdsReady());
+}
+
+TEST_F(DialogsTest, EveryEndOfAVideoHasOneOutcomeAndLoadsTheNext) {
+    AdsManager& ads = Scene::CreateObject("Ads").AddComponent<AdsManager>();
+    std::string outcomes;
+    const auto show = [&](const std::function<void()>& end) {
+        RunFrames();
+        ASSERT_TRUE(ads.IsAdsReady()) << outcomes;
+        ads.ShowAd([&] { outcomes += "watched "; }, [&] { outcomes += "skipped "; },
+                   [&] { outcomes += "failed "; });
+        ads.ShowAd({}, {}, {});
+        std::thread(end).join();
+        RunFrames();
+    };
+
+    show([&] { ads.OnAdShowFailure("", "NoFill", ""); });
+    show([&] { ads.OnAdShowComplete("", AdCompletionState::Skipped); });
+    EXPECT_FALSE(log.Contains("AdRewardReceived"));
+    show([&] { ads.OnAdShowComplete("", AdCompletionState::Completed); });
+    EXPECT_TRUE(log.Contains("AdRewardReceived"));
+    EXPECT_EQ(outcomes, "failed skipped watched ");
 }
 
 TEST_F(DialogsTest, TheIntroductionStartsTheFirstNightAndEachHintComesOnce) {

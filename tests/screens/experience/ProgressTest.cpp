@@ -41,7 +41,7 @@ protected:
 
     static int CostOf(int level) { return Resolve<ExpirienceModule>()->GetExpirienceRequired(level); }
     static void Gain(int amount) {
-        Resolve<ExpirienceManager>()->GainExpirience(amount, FindHero()->Object());
+        Resolve<ExpirienceManager>()->GainExpirience(amount, &FindHero()->Object());
     }
 
     bool HudShowsAndHides() {
@@ -58,7 +58,8 @@ protected:
 
 TEST_F(ProgressTest, QuickGainsAreShownInOrderAndThePanelLeaves) {
     Gain(1);
-    Gain(2);
+    Gain(1);
+    Resolve<ExpirienceManager>()->GainExpirience(1, nullptr);
     ASSERT_TRUE(HudShowsAndHides());
     EXPECT_EQ(Text<UserControllsOverlay>("Experience/Bar/Label"), "3 / " + std::to_string(CostOf(2)));
 

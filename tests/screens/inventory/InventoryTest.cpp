@@ -1,9 +1,13 @@
+#include "app/resources/AssetsContainer.h"
 #include "backbone/commands/SharedLogicCommand.h"
+#include "core/sharedlogic/definitions/TraitDefs.h"
+#include "engine/canvas/AlphaGroup.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "rules/storage/StorageModule.h"
 #include "screens/inventory/InventoryScreen.h"
 #include "screens/inventory/WearedItemSolidityIndicator.h"
+#include "screens/storage/ItemStatsDispaly.h"
 #include "screens/storage/ItemsScrollView.h"
 #include "screens/storage/StorageItemWidget.h"
 #include "support/game/GameTest.h"
@@ -102,6 +106,24 @@ TEST_F(InventoryTest, ADragEndsEvenIfItsSlotEmptiesOnTheWay) {
     EXPECT_FALSE(Scene::Find<DragController>()->IsDragging());
 }
 
+TEST_F(InventoryTest, AnItemHeldOverTheGroundStaysInTheBagIfTheScreenGoesAway) {
+    Give("Stone", 4);
+    Open();
+    mouse.PickUp(Slot(0), {20, 360});
+    RunSeconds(0.5);
+    Tap(Key::I);
+    mouse.Release();
+    Open();
+    RunSeconds(0.5);
+    EXPECT_EQ(Node("Panels").GetComponent<AlphaGroup>()->Alpha(), 1);
+
+    mouse.PickUp(Slot(0), {20, 360});
+    Hero().Die();
+    RunSeconds(2.5);
+    mouse.Release();
+    EXPECT_EQ(CountInBag("Stone"), 4);
+}
+
 TEST_F(InventoryTest, FoodGoesToItsSlotByItselfUnlessThatHoldsAnotherKind) {
     const ItemData before = Worn("Supplement");
     Give(before.id, 2);
@@ -118,6 +140,53 @@ TEST_F(InventoryTest, TheHudWarnsOfAWornWeapon) {
                                                         EquipmentSlot("Weapon"));
     RunFrames();
     EXPECT_EQ(icon.GetColor().a, 1);
+}
+
+struct OddItemsTest : InventoryTest {
+    void SetUp() override {
+        GameTest::SetUp();
+        Amend("Definitions/Items", R"("Id": "Hatchet",)",
+              R"("Id": "Relic", "IconKey": "Coin", "Durability": 0}, {"Id": "Hatchet",)");
+        Amend("Definitions/EqpItems", R"({"ItemId": "IronSword",)",
+              R"({"ItemId": "Relic", "SlotType": "Neck"}, {"ItemId": "IronSword",)");
+        BootCamp();
+    }
+};
+
+TEST_F(OddItemsTest, SmashingWhatIsWorthNothingOnlyEmptiesTheBucket) {
+    Give("Relic");
+    Open();
+    mouse.Drag(Slot(0), Node("Reward"));
+    ASSERT_EQ(Resolve<StorageModule>()->GetId("TrashBucket", 0), "Relic");
+    mouse.Click(Node("Smash"));
+    EXPECT_TRUE(Resolve<StorageModule>()->IsEmpty("TrashBucket", 0));
+    EXPECT_EQ(Resolve<StorageModule>()->GetId("TrashBucket", 0), "");
+}
+
+TEST_F(OddItemsTest, AnItemWithoutDurabilityOrDefinitionIsStillShown) {
+    const ItemWidgetData relic = ItemWidgetData::Of({.id = "Relic", .stack = 1});
+    EXPECT_EQ(relic.DurabilityFill, 1);
+    EXPECT_FALSE(relic.ShowDurability);
+
+    Open();
+    Slot(0).DisplayExisting({.id = "Forgotten", .stack = 2});
+    EXPECT_EQ(Slot(0).DraggedRect().Object().FindDescendant("Icon")->GetComponent<Image>()->GetSprite(),
+              Resolve<AssetsContainer>()->DefaultItemIcon());
+    mouse.Click(Slot(0));
+    EXPECT_FALSE(Node("Details/Line1").IsActive());
+}
+
+TEST_F(InventoryTest, APerkShowsAShareAsPercentAndAnythingElseAsWritten) {
+    Open();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"0.15", "Pct", "15%"}, {"0.125", "Pct", "12%"}, {"0.15", "Abs", "0.15"}, {"much", "Pct", "much"}};
+    for (const auto& [value, behaviour, shown] : cases) {
+        PerkDef perk;
+        perk.DescriptionKey = "inventoryItem/Damage";
+        perk.Param0 = value;
+        perk.Param1 = behaviour;
+        EXPECT_EQ(Scene::Find<ItemStatsDispaly>()->FormatPerk(perk), std::string("Damage: ") + shown);
+    }
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "engine/canvas/graphics/Label.h"
 #include "engine/canvas/pointer/Pointer.h"
 #include "engine/resources/Resources.h"
-#include "rules/storage/StorageModule.h"
 #include "screens/floating/FloatingTextsSystem.h"
 #include "screens/markers/kinds/BuildingMarkerWidget.h"
 #include "screens/markers/kinds/HealthMarkers.h"
@@ -49,13 +48,6 @@ protected:
         return building;
     }
 
-    void Give(const std::string& item, int count) {
-        SharedLogicCommand::StorageModule::AddItem(item, count, 1, "Inventory", _freeSlot++);
-    }
-    static int Held(const std::string& item) {
-        return Resolve<StorageModule>()->GetSumStack("Inventory", item);
-    }
-
     template <typename W>
     static SceneObject& Part(std::string_view path) {
         for (const W* widget : Scene::FindAll<W>()) {
@@ -89,9 +81,6 @@ protected:
                Damage::Result::Types::Miss) {
         }
     }
-
-private:
-    int _freeSlot = 8;
 };
 
 TEST_F(CampMarkersTest, ABuildingIsRaisedFromItsCardAlsoAfterAReload) {
@@ -105,7 +94,7 @@ TEST_F(CampMarkersTest, ABuildingIsRaisedFromItsCardAlsoAfterAReload) {
     Settle();
     EXPECT_NE(LabelOn(Card("Cost1")).GetColor(), LabelOn(Card("Cost2")).GetColor());
     mouse.Click(Card("Button"));
-    ASSERT_TRUE(RunUntil([] { return Held("Wood") == 0; }));
+    ASSERT_TRUE(RunUntil([] { return CountInBag("Wood") == 0; }));
     Settle();
     EXPECT_EQ(LabelOn(Card("Cost1")).Text(), "Wood\n<b>12/20</b>");
     EXPECT_FALSE(Card("Cost2").IsActive());
@@ -122,6 +111,24 @@ TEST_F(CampMarkersTest, ABuildingIsRaisedFromItsCardAlsoAfterAReload) {
     EXPECT_EQ(LabelOn(Card("Experience")).Text(), "0 / 60");
 }
 
+TEST_F(CampMarkersTest, ACardServesTheHeroAgainAfterHeFellBesideIt) {
+    for (const bool watchesVideo : {true, false}) {
+        Visit("Sawmill");
+        Hero().Die();
+        ASSERT_TRUE(RunUntil([] { return Screens().AnyVisibleDialog(); }));
+        RunFrames(2);
+        mouse.Click(*Screens().TopDialog()->Object().FindDescendant(watchesVideo ? "ButtonB" : "ButtonA"));
+        ASSERT_TRUE(RunUntil([] { return FindHero() && FindHero()->IsAlive(); }));
+        Settle();
+
+        Give("Wood", 3);
+        Visit("Sawmill");
+        mouse.Click(Card("Button"));
+        EXPECT_TRUE(RunUntil([] { return CountInBag("Wood") == 0; })) << watchesVideo;
+    }
+    EXPECT_EQ(Scene::FindAll<BuildingMarkerWidget>(Search::IncludeInactive).size(), 1u);
+}
+
 TEST_F(CampMarkersTest, ALockedCardGivesOnlyTheReasonsThatHold) {
     Give("Wood", 20);
     Visit("Market");
@@ -133,16 +140,19 @@ TEST_F(CampMarkersTest, ALockedCardGivesOnlyTheReasonsThatHold) {
     EXPECT_EQ(LabelOn(Card("Reasons")).Text(), "Needs Holy Tree level 2\nBuild first: <Market>");
 }
 
-TEST_F(CampMarkersTest, TheInventoryCoversTheMarkers) {
+TEST_F(CampMarkersTest, TheHudAndTheInventoryCoverTheMarkers) {
     Give("Wood", 5);
-    Visit("NorthArcherTower").BuildForce();
-    RunSeconds(2);
-    const glm::vec2 button = UiRect::Of(Card("Button")).ScreenArea().Center();
+    Visit("Sawmill");
+    const glm::vec2 button = ScreenPlace(Card("Button")).Point;
     ASSERT_EQ(Pointer::ObjectAt(button), &Card("Button"));
+
+    SceneObject& attack = *Screens().TopScreen()->Object().FindDescendant("Actions/Main");
+    attack.SetPosition({button, 0});
+    EXPECT_TRUE(Pointer::ObjectAt(button)->IsSelfOrChildOf(attack));
 
     Controller().OnCallInventory();
     Settle();
-    EXPECT_NE(Pointer::ObjectAt(button), &Card("Button"));
+    EXPECT_TRUE(Pointer::ObjectAt(button)->IsSelfOrChildOf(Screens().TopScreen()->Object()));
 }
 
 TEST_F(CampMarkersTest, OneRefineryWidgetServesEachRefineryInTurn) {
@@ -156,7 +166,7 @@ TEST_F(CampMarkersTest, OneRefineryWidgetServesEachRefineryInTurn) {
         Give(raw, 4);
         Settle();
         mouse.Click(Part<RefineryMarkerWidget>("Button"));
-        EXPECT_TRUE(RunUntil([product = product] { return Held(product) == 2; })) << name;
+        EXPECT_TRUE(RunUntil([product = product] { return CountInBag(product) == 2; })) << name;
     }
     EXPECT_EQ(Scene::FindAll<RefineryMarkerWidget>(Search::IncludeInactive).size(), 1u);
 }

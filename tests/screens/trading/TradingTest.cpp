@@ -2,6 +2,7 @@
 #include "backbone/commands/SharedLogicCommand.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/graphics/Label.h"
 #include "engine/render/RenderSystem.h"
 #include "rules/storage/StorageModule.h"
 #include "screens/controls/UserControllsOverlay.h"
@@ -27,6 +28,7 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
+        Amend("Definitions/Items", R"("Id": "Brick",)", R"("Id": "Brick", "SellOnlyFullStack": true,)");
         RenderSystem::Instance().SetDrawsEveryFrame(false);
         BootCamp();
     }
@@ -45,20 +47,6 @@ protected:
             .Show<TradingDialog>(GuiScreenType::Overlay)
             ->Setup(trader.GetComponent<TraderManager>(), Resolve<InventoryManager>().Get());
         RunFrames(3);
-    }
-
-    static void Give(const std::string& itemId, int stack, int slot) {
-        SharedLogicCommand::StorageModule::AddItem(itemId, stack, 1, "Inventory", slot);
-    }
-
-    static int Count(const std::string& itemId) {
-        const auto storages = Resolve<StorageModule>();
-        int count = 0;
-        for (int slot = 0; slot < storages->GetStorageCapacity("Inventory"); ++slot) {
-            if (const ItemData item = storages->GetData("Inventory", slot); item.id == itemId)
-                count += item.stack;
-        }
-        return count;
     }
 
     static StorageItemWidget& SlotOf(std::string_view list, std::string_view itemId) {
@@ -93,7 +81,7 @@ protected:
 };
 
 TEST_F(TradingTest, SellsTheChosenAmountAndBuysWithTheProceeds) {
-    Give("Plank", 20, 0);
+    Give("Plank", 20);
     Open("Grocer");
     mouse.Click(SlotOf("Stock", "Bread"));
     TakeScreenshot("trading");
@@ -104,32 +92,37 @@ TEST_F(TradingTest, SellsTheChosenAmountAndBuysWithTheProceeds) {
     TakeScreenshot("trading-offer");
     Press(Node("Confirm"));
     const int earned = Resolve<TradingModule>()->GetItemSellPrice("Plank", "Grocer", 15)->front().Amount;
-    EXPECT_EQ(Count("Plank"), 5);
-    EXPECT_EQ(Count("Coin"), earned);
+    EXPECT_EQ(CountInBag("Plank"), 5);
+    EXPECT_EQ(CountInBag("Coin"), earned);
     EXPECT_FALSE(Node("Blackout").IsActive());
 
     OfferToBuy("Stone");
     Press(Node("Cancel"));
-    EXPECT_EQ(Count("Stone"), 0);
+    EXPECT_EQ(CountInBag("Stone"), 0);
 
     OfferToBuy("Wood");
     Press(Node("Confirm"));
-    EXPECT_EQ(Count("Wood"), 1);
-    EXPECT_EQ(Count("Plank"), 5) << "An earlier offer was confirmed again";
-    EXPECT_LT(Count("Coin"), earned);
+    EXPECT_EQ(CountInBag("Wood"), 1);
+    EXPECT_EQ(CountInBag("Plank"), 5) << "An earlier offer was confirmed again";
+    EXPECT_LT(CountInBag("Coin"), earned);
 
     Press(Node("CloseButton"));
     EXPECT_TRUE(Screens().IsScreenActive<UserControllsOverlay>());
-    Give("Coin", 1000, 10);
+    Give("Coin", 1000);
     Open("Armourer");
     OfferToBuy("IronSword");
     EXPECT_FALSE(Node("Amount").IsActive());
     Press(Node("Confirm"));
-    EXPECT_EQ(Count("IronSword"), 1);
+    EXPECT_EQ(CountInBag("IronSword"), 1);
+
+    OfferToSell("Plank");
+    mouse.Drag(Node("Amount"), ScreenPlace(Node("Amount")).Point + glm::vec2(400, 0));
+    Press(Node("Confirm"));
+    EXPECT_EQ(CountInBag("Plank"), 0);
 }
 
 TEST_F(TradingTest, EveryRefusalIsExplainedOrLiftsTheBlackout) {
-    Give("Coin", 1, 0);
+    Give("Coin", 1);
     Open("Armourer");
     OfferToSell("Coin");
     ExpectRefusal("trading/coinSellError");
@@ -140,7 +133,7 @@ TEST_F(TradingTest, EveryRefusalIsExplainedOrLiftsTheBlackout) {
     ExpectRefusal("trading/playerNotEnoughMoneyError");
 
     // The goods vanish while the offer is open.
-    Give("Wood", 5, 1);
+    Give("Wood", 5);
     OfferToSell("Wood");
     SharedLogicCommand::StorageModule::Clear("Inventory", 1);
     Press(Node("Confirm"));
@@ -148,10 +141,27 @@ TEST_F(TradingTest, EveryRefusalIsExplainedOrLiftsTheBlackout) {
 
     SharedLogicCommand::StorageModule::Clear("Inventory", 0);
     for (int slot = 0; slot < Resolve<InventoryManager>()->StorageCapacity(); ++slot)
-        Give("Wood", 5, slot);
+        Give("Wood", 5);
     OfferToSell("Wood");
     Press(Node("Confirm"));
     ExpectRefusal("trading/playerNotEnoughPlaceError");
+}
+
+TEST_F(TradingTest, WhatSellsOnlyByTheFullStackGoesWholeOrNotAtAll) {
+    const int slot = Give("Brick", 98);
+    Open("Grocer");
+    OfferToSell("Brick");
+    ExpectRefusal("trading/stackError");
+
+    SharedLogicCommand::StorageModule::Clear("Inventory", slot);
+    Give("Brick", 99);
+    OfferToSell("Brick");
+    EXPECT_FALSE(Node("Amount").IsActive());
+    EXPECT_THAT(
+        Node("Offer").GetComponentInChildren<CostWidget>()->Object().GetComponentInChildren<Label>()->Text(),
+        testing::EndsWith("(F)"));
+    Press(Node("Confirm"));
+    EXPECT_EQ(CountInBag("Brick"), 0);
 }
 
 TEST_F(TradingTest, AWatchedVideoRestocksTheTrader) {

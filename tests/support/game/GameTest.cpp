@@ -2,9 +2,11 @@
 
 #include "app/scene/HeroProvider.h"
 #include "backbone/commands/SharedLogicCommand.h"
+#include "base/Parse.h"
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "rules/storage/StorageModule.h"
 #include "startup/Launch.h"
 #include "startup/SceneManagerService.h"
@@ -29,6 +31,12 @@ void GameTest::Restart() {
 void GameTest::ReloadCamp() {
     Resolve<SceneManagerService>()->LoadScene(SceneType::CampLocation, true);
     RunFrames(3);
+}
+
+void GameTest::Amend(std::string_view path, std::string_view from, std::string_view to) const {
+    const std::string text = Resources::LoadText(path).value();
+    ASSERT_THAT(text, testing::HasSubstr(std::string(from)));
+    Provide(path, ReplaceAll(text, from, to));
 }
 
 Game::Unit& GameTest::Hero() {

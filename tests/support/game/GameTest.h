@@ -23,6 +23,9 @@ protected:
     // Reloads the camp, as after the hero's death.
     void ReloadCamp();
 
+    // Before the boot: replaces a piece of a shipped resource's text.
+    void Amend(std::string_view path, std::string_view from, std::string_view to) const;
+
     static Game::Unit& Hero();
     // Puts items in the first free slot of the hero's bag, and returns that slot.
     static int Give(const std::string& itemId, int count = 1);

@@ -200,7 +200,7 @@ TEST_F(PerksTest, ARowWithoutAUsableClassMakesNoPerk) {
 TEST_F(ExpirienceTest, OnlyTheHerosKillsCountAndOnlyUpToTheCap) {
     std::vector<int> gains;
     Resolve<ExpirienceManager>()->onHeroGainsExp.Subscribe(
-        this, [&](int amount, SceneObject&) { gains.push_back(amount); });
+        this, [&](int amount, SceneObject*) { gains.push_back(amount); });
     Kill(3, &MakeUnit("Dummy", players));
     Kill(3, nullptr);
     Kill(3, hero.Get());

@@ -4,6 +4,7 @@
 #include "backbone/commands/SharedLogicCommand.h"
 #include "base/Log.h"
 #include "core/di/ContainerHolder.h"
+#include "core/di/GameContainerExtensions.h"
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "engine/audio/Audio.h"
 #include "rules/hero/EquipmentModule.h"
@@ -47,9 +48,7 @@ void EquipmentManager::OnFrame() {
 }
 
 void EquipmentManager::OnDestroy() {
-    Container& container = ContainerHolder::Container();
-    if (container.IsRegistred<EquipmentManager>() && container.Resolve<EquipmentManager>().Get() == this)
-        container.Unregister<EquipmentManager>();
+    GameContainerExtensions::UnregisterInstance<EquipmentManager>(ContainerHolder::Container(), this);
 }
 
 void EquipmentManager::GiveDefaultEquipment() {

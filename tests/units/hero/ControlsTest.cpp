@@ -58,6 +58,27 @@ TEST_F(ControlsTest, TheStickFollowsOneFingerThatLandsInItsZone) {
     EXPECT_EQ(Move(), glm::vec2(0));
 }
 
+TEST_F(ControlsTest, TheStickLandsUnderTheFingerWhateverTheScreensShape) {
+    BootCamp();
+    for (const glm::ivec2 size : {glm::ivec2(1024, 768), {2100, 900}}) {
+        Screen::SetSize(size);
+        RunFrames(2);
+        Finger(1, FingerAction::Down, {0.3f, 0.5f});
+        const glm::vec2 landed = glm::vec2(0.3f, 0.5f) * glm::vec2(size);
+        EXPECT_NEAR(glm::distance(glm::vec2(Node("Stick").Position()), landed), 0, 0.5) << size.x;
+        Finger(1, FingerAction::Up, {0.3f, 0.5f});
+    }
+}
+
+TEST_F(ControlsTest, AGamepadMovesTheHeroWhileTheStickOnScreenLiesIdle) {
+    BootCamp();
+    const glm::vec3 start = Hero().Position();
+    Input::Post(StickEvent{GamepadStick::Left, {0, -0.6f}});
+    RunSeconds(0.5);
+    EXPECT_EQ(Move(), glm::vec2(0, -1));
+    EXPECT_LT(Hero().Position().z, start.z - 0.5f);
+}
+
 TEST_F(ControlsTest, AStickHiddenWhileHeldIsFreeWhenItComesBack) {
     BootCamp();
     Finger(1, FingerAction::Down, {0.3f, 0.5f});

@@ -4,6 +4,7 @@
 #include "units/experience/ExpirienceManager.h"
 #include "units/items/ItemsFixture.h"
 #include "units/model/UnitModelController.h"
+#include "units/skills/BasicAttack.h"
 #include "units/stats/GameStats.h"
 #include "units/unit/Attack.h"
 
@@ -86,6 +87,28 @@ TEST_F(EquipmentTest, OnlyAMeleeWeaponWearsAndTheHeroFallsBackOnHisOwnAttack) {
     EXPECT_THAT(sounds, ElementsAre("snap"));
     EXPECT_EQ(MainAttack(), "Slash");
     EXPECT_EQ(hero->Model().WeaponModel(), nullptr);
+}
+
+TEST_F(EquipmentTest, AWeaponMayBreakOnTheBlowThatItDeals) {
+    const EquipmentManager::Slot& weapon = Wear(WeaponIndex, "Club");
+    equipment->TryDamageSlot(&weapon);
+    const Game::Unit& victim = MakeUnit("Dummy", monsters, {0, 0, 1.5f});
+
+    hero->GetSkill<BasicAttack>()->Use(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !hero->IsCasting(); }));
+    EXPECT_LT(victim.health().Value(), 100);
+    EXPECT_TRUE(weapon.IsEmpty());
+    EXPECT_EQ(MainAttack(), "Slash");
+}
+
+TEST_F(EquipmentTest, ASlotWithoutADefinitionTakesNothing) {
+    const SceneObject& object =
+        Spawn(R"({"components": {"EquipmentManager": {"StorageId": "Odd", "SlotsIds": ["Tail"]}}})");
+    EquipmentManager& odd = *object.GetComponent<EquipmentManager>();
+    PutInBag(0, "Club");
+    odd.TryIncomingTransfer(*bag, 0, 0);
+    EXPECT_THAT(odd.Slots(), testing::IsEmpty());
+    EXPECT_EQ(Contents(odd), "-");
 }
 
 TEST_F(EquipmentTest, NoWeaponTakesAwayTheHerosOwnAttack) {
@@ -185,6 +208,10 @@ TEST_F(PerksTest, AHornCallsAnAllyToTheHerosRight) {
     EXPECT_EQ(ally.Id(), "Knight");
     EXPECT_EQ(ally.Team(), players);
     EXPECT_EQ(ally.Position(), hero->Position() + glm::vec3(2, 0, 0));
+
+    equipment->TryUse(&Wear(UnitIndex, "Whistle"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("unknown unit 'Dragon'")));
+    EXPECT_EQ(Qel::Unit::Instances().back(), &ally);
 }
 
 TEST_F(PerksTest, ARowWithoutAUsableClassMakesNoPerk) {

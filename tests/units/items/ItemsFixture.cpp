@@ -26,7 +26,8 @@ DefinitionPages ItemsFixture::Pages() const {
             {"Id": "Bow", "CanBreak": true, "Durability": 2}, {"Id": "Knuckles"}, {"Id": "Stick"},
             {"Id": "Vest", "CanBreak": true, "Durability": 3}, {"Id": "Ring"}, {"Id": "Amulet"},
             {"Id": "Bread", "CanStack": true, "SpendOnUse": true},
-            {"Id": "Potion", "CanStack": true, "StackLimit": 20, "SpendOnUse": true}, {"Id": "Horn"}])"},
+            {"Id": "Potion", "CanStack": true, "StackLimit": 20, "SpendOnUse": true}, {"Id": "Horn"},
+            {"Id": "Whistle"}])"},
         {"EqpSlots", R"([
             {"Id": "Supplement", "Type": "Supplement"}, {"Id": "Weapon", "Type": "Weapon"},
             {"Id": "Body", "Type": "Body"}, {"Id": "Finger", "Type": "Finger"}, {"Id": "Neck", "Type": "Neck"},
@@ -50,7 +51,8 @@ DefinitionPages ItemsFixture::Pages() const {
         {"PerksActive", R"([
             {"Id": "Eat", "Class": "Food", "Param0": "30", "Param1": "10", "Param2": "eat"},
             {"Id": "Heal", "Class": "RestoreInstant", "Cooldown": 3, "Param0": "0.25", "Param1": "Pct"},
-            {"Id": "Call", "Class": "UnitsCall", "Param0": "Knight"}])"},
+            {"Id": "Call", "Class": "UnitsCall", "Param0": "Knight"},
+            {"Id": "Whistle", "Class": "UnitsCall", "Param0": "Dragon"}])"},
         {"PerksPassive", R"([
             {"Id": "Might", "Class": "ConstBuffAttribute", "Param0": "3", "Param1": "Strength"},
             {"Id": "Guard", "Class": "ConstBuffProperty", "Param0": "2", "Param1": "Defence"},
@@ -58,7 +60,7 @@ DefinitionPages ItemsFixture::Pages() const {
             {"Id": "Mend", "Class": "ConstBuffResourceRegen", "Param0": "5"}])"},
         {"ItemsPerks", R"([
             {"ItemId": "Bread", "PerkId": "Eat"}, {"ItemId": "Potion", "PerkId": "Heal"},
-            {"ItemId": "Horn", "PerkId": "Call"},
+            {"ItemId": "Horn", "PerkId": "Call"}, {"ItemId": "Whistle", "PerkId": "Whistle"},
             {"ItemId": "Ring", "PerkId": "Might"}, {"ItemId": "Ring", "PerkId": "Guard"},
             {"ItemId": "Amulet", "PerkId": "Vigor"}, {"ItemId": "Amulet", "PerkId": "Mend"}])"},
         {"PerksVFX", R"([

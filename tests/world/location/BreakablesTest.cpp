@@ -55,6 +55,7 @@ TEST_F(BreakablesTest, EveryHitDropsOneProductAndTakesOneShot) {
 
     EXPECT_TRUE(Hit(tree).targetDied);
     const size_t dropped = Scene::FindAll<PickableItem>().size();
+    EXPECT_GT(dropped, products.size() + 1) << "the last hit's product, and the tree's loot";
     EXPECT_EQ(Hit(tree).type, Damage::Result::Types::Undamageable);
     EXPECT_EQ(Scene::FindAll<PickableItem>().size(), dropped);
     EXPECT_THAT(events, testing::ElementsAre("refresh", "loot", "broken"));

@@ -1,6 +1,7 @@
 #include "app/scene/HeroProvider.h"
 #include "engine/resources/Resources.h"
 #include "support/game/GameTest.h"
+#include "units/effects/SpecialEffect.h"
 #include "units/stats/Resource.h"
 #include "units/unit/GameUnit.h"
 #include "world/ai/AIData.h"
@@ -68,6 +69,7 @@ TEST_F(CreaturesTest, AnAllyFightsForTheHeroAndCatchesUpByTeleport) {
     Hero().Object().SetPosition({3, 0, 20});
     RunSeconds(0.5);
     EXPECT_LT(DistanceToHero(ally), 3);
+    EXPECT_TRUE(ally->Object().GetComponentInChildren<SpecialEffect>());
 }
 
 TEST_F(CreaturesTest, TheNearestEnemyIsChosenAndADeadOneGivenUp) {

@@ -1,5 +1,6 @@
 #include "playtest/Monkey.h"
 
+#include "app/scene/HeroProvider.h"
 #include "engine/canvas/controls/Control.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -8,11 +9,13 @@
 #include "engine/scene/Time.h"
 #include "playtest/bot/Hands.h"
 #include "ui/drag/IDragItem.h"
+#include "units/unit/GameUnit.h"
 
 namespace {
 
 constexpr float LongestTurn = 20;
 constexpr float LongestRest = 20;
+constexpr float ChanceOfDeath = 0.3f;
 
 // The developers' key is left out: its screens may do anything to a game.
 constexpr std::array Keys{Hands::AttackKey, Hands::EatKey, Hands::WhirlKey, Hands::HornKey, Hands::BagKey};
@@ -57,6 +60,9 @@ Routine Monkey::Act() {
         // What comes next is not waited for, so keys are pressed in the middle of drags.
         RoutineScheduler::Start(Hands::Drag(from, to), nullptr);
         co_await Wait(1);
+    } else if (roll < 95) {
+        if (Game::Unit* hero = FindHero(); hero && hero->IsAlive() && _random.Value() < ChanceOfDeath)
+            hero->Die();
     } else if (roll < 98) {
         const glm::vec2 place = AnyPlace();
         co_await Hands::TurnWheel(place, _random.Range(-5.0f, 5.0f));

@@ -4,7 +4,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Routine.h"
 
-// Presses, clicks and drags at random, and now and then resizes the window or leaves it. It
+// Presses, clicks and drags at random, and now and then resizes the window or kills the hero. It
 // finds the states that neither the bot nor a sensible player would get the game into.
 class Monkey {
 public:

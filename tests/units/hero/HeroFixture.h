@@ -13,7 +13,6 @@
 // The shipped camp, played through its keys.
 class HeroFixture : public GameTest, public Tracked {
 protected:
-    static Game::Unit& Hero() { return *FindHero(); }
     static UserUnitController& Controller() { return *Resolve<UserUnitController>(); }
     static IFocusable* Focus() { return Controller().Focus().Target(); }
     static Gui& Screens() { return *Resolve<Gui>(); }
@@ -45,10 +44,5 @@ protected:
     void Hold(InputButton button, bool isDown = true) {
         Input::Post(ButtonEvent{button, isDown});
         RunFrames();
-    }
-
-    void Tap(InputButton button) {
-        Hold(button);
-        Hold(button, false);
     }
 };

@@ -37,15 +37,18 @@ void DescribeOptions(CLI::App& parser, Arguments& arguments) {
 
 int Play(const Arguments& arguments) {
     const DataFolderLock lock(arguments.DataFolder);
+    const std::shared_ptr<SoundDevice> speakers = SoundDevice::OpenDefault();
     Engine engine({
         .Seed = std::random_device()(),
         .Platform = {.DataFolder = arguments.DataFolder,
                      .Http = Http::MakeNetworkClient(),
                      .OpenUrl = Device::OpenInBrowser},
         .Window = arguments.Window,
-        .Speakers = SoundDevice::OpenDefault(),
+        .Speakers = speakers,
         .RegisterComponents = Launch::RegisterComponents,
     });
+    if (!speakers)
+        Log::Info("There is no sound device; the game will be silent");
     Launch::Begin(arguments.ConfigFile);
 
     const int exitCode = engine.Run();

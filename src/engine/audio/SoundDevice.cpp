@@ -1,7 +1,7 @@
 #include "engine/audio/SoundDevice.h"
 
-#include "base/Log.h"
 #include "engine/audio/Synthesiser.h"
+#include "engine/platform/MutedStandardError.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -74,13 +74,15 @@ private:
 } // namespace
 
 std::shared_ptr<SoundDevice> SoundDevice::OpenDefault() {
-    if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        // The limiter keeps a crowded fight from clipping.
-        constexpr ALCint Attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-        if (ALCcontext* context = alcCreateContext(device, Attributes))
-            return std::make_shared<Speakers>(device, context);
-        alcCloseDevice(device);
-    }
-    Log::Info("There is no sound device; the game will be silent");
+    const MutedStandardError muted;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device)
+        return nullptr;
+
+    // The limiter keeps a crowded fight from clipping.
+    constexpr ALCint Attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    if (ALCcontext* context = alcCreateContext(device, Attributes))
+        return std::make_shared<Speakers>(device, context);
+    alcCloseDevice(device);
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,7 @@ Routine PlaceholderVideoScreen::Play(std::string placementId, Ref<RewardedVideoL
         _progress->SetFillAmount(1 - left / _seconds);
         _countdown->SetText(std::to_string(int(std::ceil(left))));
         co_await NextFrame();
+        _isSkipped |= Input::WentDown(Key::Escape);
     }
 
     Destroy(Object());
@@ -54,6 +56,7 @@ void PlaceholderVideo::Show(const std::string& placementId, Ref<RewardedVideoLis
             return listener->OnAdShowFailure(placementId, "NotReady", "No video is loaded");
 
         PlaceholderVideoScreen& screen = Instantiate(*original);
+        _screen = &screen;
         Scene::MakePersistent(screen.Object());
         listener->OnAdShowStart(placementId);
         screen.StartRoutine(screen.Play(placementId, listener));

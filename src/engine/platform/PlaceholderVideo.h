@@ -10,7 +10,8 @@ class Button;
 class Image;
 class Label;
 
-// The picture of a placeholder video: a countdown in real time, over everything else.
+// The picture of a placeholder video: a countdown in real time, over everything else. Its button
+// and the back key skip it.
 class PlaceholderVideoScreen : public Component {
 public:
     static constexpr std::string_view TemplatePath = "Engine/PlaceholderVideo";
@@ -41,6 +42,7 @@ public:
     void Initialize(const std::string& gameId, bool testMode, Ref<RewardedVideoListener> listener) override;
     void Load(const std::string& placementId, Ref<RewardedVideoListener> listener) override;
     void Show(const std::string& placementId, Ref<RewardedVideoListener> listener) override;
+    bool CoversGame() const override { return bool(_screen); }
 
 private:
     // Runs the answer in the next frame, if this and the listener still exist.
@@ -48,4 +50,5 @@ private:
 
     bool _isInitialized = false;
     std::set<std::string> _loaded;
+    Ref<PlaceholderVideoScreen> _screen;
 };

@@ -40,4 +40,6 @@ public:
     virtual void Load(const std::string& placementId, Ref<RewardedVideoListener> listener) = 0;
     // Uses up the loaded video.
     virtual void Show(const std::string& placementId, Ref<RewardedVideoListener> listener) = 0;
+    // Whether a video lies over the game in the game's own window. The back key is then the video's.
+    virtual bool CoversGame() const { return false; }
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/platform/MutedStandardError.h"
 #include "engine/render/gl/RenderTarget.h"
 
 #include <GLES3/gl3.h>
@@ -18,7 +19,6 @@ constexpr const char* NoDisplay = "There is no display to open a window on";
     throw std::runtime_error(fmt::format("{}: {}", problem, SDL_GetError()));
 }
 
-// Looking for a display when nothing names one makes the Wayland library print errors of its own.
 bool MayHaveDisplay() {
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
 }
@@ -52,6 +52,7 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
 Window::Video::Video(bool offscreen) {
     if (!offscreen && !MayHaveDisplay())
         throw std::runtime_error(NoDisplay);
+    const MutedStandardError muted;
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

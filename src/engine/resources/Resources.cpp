@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Global.h"
+#include "engine/resources/LoadingMark.h"
 #include "engine/resources/TemplateLoader.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ struct Library {
     ByPath<std::unique_ptr<SceneObject>> Templates;
     // Templates that failed to load. Others may already refer to them, so they are not freed.
     std::vector<std::unique_ptr<SceneObject>> Rejected;
-    std::set<std::string, std::less<>> BeingBuilt;
+    LoadingMark::Paths BeingBuilt;
 };
 
 Global<Library> library;
@@ -49,7 +50,8 @@ std::optional<fs::path> FindAnyFile(std::string_view path) {
 }
 
 SceneObject* BuildTemplate(const std::string& path, JsonView json) {
-    if (!library->BeingBuilt.insert(path).second)
+    const LoadingMark mark(library->BeingBuilt, path);
+    if (mark.IsCircular())
         json.Fail("the template starts from itself");
     try {
         // It is listed before its fields are read, so that two templates may refer to each other.
@@ -57,10 +59,8 @@ SceneObject* BuildTemplate(const std::string& path, JsonView json) {
         std::unique_ptr<SceneObject> built = loader.BuildTree(json, fs::path(path).filename());
         SceneObject* root = (library->Templates[path] = std::move(built)).get();
         loader.ReadFields();
-        library->BeingBuilt.erase(path);
         return root;
     } catch (...) {
-        library->BeingBuilt.erase(path);
         if (auto listed = library->Templates.extract(path))
             library->Rejected.push_back(std::move(listed.mapped()));
         throw;

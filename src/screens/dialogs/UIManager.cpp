@@ -3,6 +3,7 @@
 #include "core/di/ContainerHolder.h"
 #include "engine/Application.h"
 #include "engine/input/Input.h"
+#include "engine/platform/RewardedVideo.h"
 #include "screens/dialogs/SettingsDialog.h"
 #include "ui/gui/Gui.h"
 #include "ui/widgets/DefaultDialog.h"
@@ -12,7 +13,7 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnFrame() {
-    if (!Input::WentDown(Key::Escape))
+    if (!Input::WentDown(Key::Escape) || RewardedVideo::Current().CoversGame())
         return;
 
     const Ref<Component> top = _gui->TopDialog();

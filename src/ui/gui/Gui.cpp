@@ -3,10 +3,10 @@
 #include "base/Log.h"
 #include "engine/canvas/AlphaGroup.h"
 #include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "ui/gui/CanvasGroupFader.h"
+#include "ui/gui/ScreenTemplates.h"
 
 #include <algorithm>
 
@@ -103,15 +103,11 @@ std::optional<GuiScreenData> Gui::Reuse(const std::string& name, ScreenClass scr
 }
 
 std::optional<GuiScreenData> Gui::Load(const std::string& name, ScreenClass screenClass, GuiScreenType type) {
-    const SceneObject* original = Resources::LoadTemplate("Screens/" + name);
-    if (!original) {
-        Log::Error("Cannot find screen {}", name);
+    SceneObject* screen = InstantiateScreen(name, Canvas().Object());
+    if (!screen)
         return std::nullopt;
-    }
-    SceneObject& screen = Instantiate(*original, &Canvas().Object());
-    screen.SetName(name);
     _screens.push_back(
-        {name, type, screenClass, &screen, screenClass.FindOn(screen), ++_serialNumberCounter});
+        {name, type, screenClass, screen, screenClass.FindOn(*screen), ++_serialNumberCounter});
     return _screens.back();
 }
 

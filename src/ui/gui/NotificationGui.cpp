@@ -1,11 +1,10 @@
 #include "ui/gui/NotificationGui.h"
 
-#include "base/Log.h"
 #include "core/di/ContainerHolder.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "ui/gui/CanvasGroupFader.h"
 #include "ui/gui/Gui.h"
+#include "ui/gui/ScreenTemplates.h"
 
 namespace {
 
@@ -48,15 +47,10 @@ void NotificationGui::ShowNext(std::type_index screenClass) {
 }
 
 SceneObject* NotificationGui::CreateScreen(const std::string& name) const {
-    const SceneObject* original = Resources::LoadTemplate("Screens/" + name);
-    if (!original) {
-        Log::Error("Cannot find screen {}", name);
-        return nullptr;
-    }
-    SceneObject& screen = Instantiate(*original, &_gui->PopUpCanvas().Object());
-    screen.SetName(name);
-    screen.SetActive(false);
-    return &screen;
+    SceneObject* screen = InstantiateScreen(name, _gui->PopUpCanvas().Object());
+    if (screen)
+        screen->SetActive(false);
+    return screen;
 }
 
 void NotificationGui::Close(SceneObject& screen, std::type_index screenClass) {

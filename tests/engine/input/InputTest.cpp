@@ -82,6 +82,33 @@ TEST_F(InputTest, TheWindowsEventsArriveWithYUp) {
     EXPECT_EQ(Input::Stick(GamepadStick::Left), Vec(0, 1));
 }
 
+TEST_F(InputTest, AGamepadMayBePluggedInAndPulledOutInMidGame) {
+    // No window has the focus here.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    WindowEvents window;
+    const auto poll = [&] {
+        window.Poll();
+        Frame();
+    };
+    poll();
+
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    poll();
+    SDL_Joystick* gamepad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_TRUE(gamepad) << "it was not opened";
+    SDL_JoystickSetVirtualButton(gamepad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(gamepad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+    poll();
+    EXPECT_TRUE(Input::IsHeld(GamepadButton::South));
+    EXPECT_EQ(Input::Stick(GamepadStick::Left), Vec(1, 0));
+
+    SDL_JoystickDetachVirtual(index);
+    poll();
+    EXPECT_FALSE(Input::IsHeld(GamepadButton::South));
+    EXPECT_EQ(Input::Stick(GamepadStick::Left), Vec(0, 0));
+}
+
 class InputActionTest : public InputTest, public Tracked {
 protected:
     void SetUp() override {

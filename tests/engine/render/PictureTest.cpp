@@ -2,6 +2,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "support/engine/EngineTest.h"
 
@@ -84,6 +85,22 @@ TEST_F(PictureTest, RingsAndParticlesAreDrawnAndBlurSpreadsThem) {
 
     Camera::Main()->Object().AddComponent<BlurEffect>().Size = 20;
     EXPECT_THAT(Seen(-7.4f, -5).g, testing::AllOf(testing::Gt(30), testing::Lt(ground.g - 30)));
+}
+
+TEST_F(PictureTest, ParticlesMayBeModelsOrStreaksAndLocalOnesFollowTheirObject) {
+    const glm::ivec4 ground = Seen(-5, -5);
+    SceneObject& chips = Spawn(R"({"position": [0, 1, 0], "components": {"ParticleSystem":
+        {"Burst": 1, "Size": 1, "Local": true, "Model": "Meshes/Slab", "Colors": ["#ff0000"]}}})");
+    SceneObject& sparks = Spawn(R"({"position": [-5, 1, -5], "components": {"ParticleSystem":
+        {"Size": 1, "Stretch": 1, "Colors": ["#0000ff"]}}})");
+    RunFrames();
+    chips.SetPosition({5, 1, -5});
+    sparks.GetComponent<ParticleSystem>()->Emit()->Velocity = {5, 0, 0};
+
+    EXPECT_LT(Seen(5.8f, -5.8f).g, 10) << "the corner of the slab";
+    EXPECT_EQ(Seen(0, 0), ground);
+    EXPECT_EQ(Seen(-7, -5), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(Seen(-5, -6), ground);
 }
 
 TEST_F(PictureTest, ATrailLiesAlongTheWayThatItsObjectCame) {

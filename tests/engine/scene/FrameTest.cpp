@@ -3,6 +3,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 
+#include <map>
 #include <thread>
 
 using testing::ElementsAre;
@@ -114,6 +115,38 @@ TEST_F(FrameTest, QuittingDestroysThePersistentLastAndTheSameSeedStartsTheSameGa
     EXPECT_FALSE(Application::IsQuitting());
     EXPECT_EQ(Time::FrameCount(), 0);
     EXPECT_EQ(Random::Value(), firstDraw);
+}
+
+TEST_F(FrameTest, SearchesGoDepthFirstAndPassOverWhatIsInactiveUnlessAsked) {
+    Probe& root = Make("root");
+    Probe& hidden = Make("hidden", &root.Object());
+    Probe& shown = Make("shown", &root.Object());
+    Probe& other = Make("other");
+    SceneObject& leaf = hidden.Object().AddChild("leaf");
+    Probe* derived = &leaf.AddComponent<EarlyProbe>();
+    hidden.Object().SetActive(false);
+
+    EXPECT_THAT(Scene::FindAll<Probe>(), ElementsAre(&root, &shown, &other));
+    EXPECT_THAT(Scene::FindAll<Probe>(Search::IncludeInactive),
+                ElementsAre(&root, &hidden, derived, &shown, &other));
+    EXPECT_EQ(Scene::Find<EarlyProbe>(), nullptr);
+    EXPECT_EQ(Scene::Find<EarlyProbe>(Search::IncludeInactive), derived);
+    EXPECT_EQ(leaf.AddChild("bare").GetComponentInParent<Probe>(), derived);
+
+    shown.Object().SetSiblingIndex(0);
+    hidden.Object().SetActive(true);
+    EXPECT_THAT(root.Object().GetComponentsInChildren<Probe>(), ElementsAre(&root, &shown, &hidden, derived));
+}
+
+TEST(RandomTest, IntegersAreEvenAndStopShortOfTheirEnd) {
+    RandomGenerator random(1);
+    std::map<int, int> counts;
+    for (int i = 0; i < 3000; ++i)
+        ++counts[random.Range(-1, 2)];
+    const auto aThird = testing::AllOf(testing::Gt(900), testing::Lt(1100));
+    EXPECT_THAT(counts,
+                ElementsAre(testing::Pair(-1, aThird), testing::Pair(0, aThird), testing::Pair(1, aThird)));
+    EXPECT_EQ(random.Range(4, 4), 4);
 }
 
 TEST_F(FrameTest, AChildKeepsItsPlaceInTheWorldAndFollowsItsParent) {

@@ -2,6 +2,7 @@
 #include "backbone/commands/SharedLogicCommand.h"
 #include "engine/Application.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/platform/PlaceholderVideo.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/scene/Time.h"
 #include "screens/ads/AdsManager.h"
@@ -77,6 +78,23 @@ TEST_F(DialogsTest, TheBackKeyOpensTheSettingsWhichStopTimeAndASecondOneQuits) {
 
     Tap(Key::Escape);
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(DialogsTest, TheBackKeySkipsThePlaceholderVideoAndDoesNothingUnderIt) {
+    PlatformSystem::Options().Videos = std::make_shared<PlaceholderVideo>();
+    BootCamp();
+    AdsManager& ads = *Scene::Find<AdsManager>();
+    ASSERT_TRUE(RunUntil([&] { return ads.IsAdsReady(); }));
+    bool isSkipped = false;
+    ads.ShowAd({}, [&] { isSkipped = true; }, {});
+    RunSeconds(1);
+
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_TRUE(isSkipped);
+    EXPECT_FALSE(TopDialog<SettingsDialog>());
+    Tap(Key::Escape);
+    EXPECT_TRUE(TopDialog<SettingsDialog>());
 }
 
 TEST_F(DialogsTest, AFallenHeroKeepsHisBagOnlyForAVideoWatchedToItsEnd) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/sprites/Drawing.h"
 
 #include "engine/canvas/Theme.h"
+#include "engine/maths/Polyline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,19 +12,6 @@ constexpr float Far = 1e6f;
 
 glm::vec2 Heading(float degrees) {
     return {std::sin(glm::radians(degrees)), -std::cos(glm::radians(degrees))};
-}
-
-float DistanceToSegment(glm::vec2 point, glm::vec2 from, glm::vec2 to) {
-    const glm::vec2 along = to - from;
-    const float share = glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-6f);
-    return glm::distance(point, from + along * std::clamp(share, 0.f, 1.f));
-}
-
-float DistanceToLine(glm::vec2 point, const std::vector<glm::vec2>& corners) {
-    float distance = Far;
-    for (size_t i = 1; i < corners.size(); ++i)
-        distance = std::min(distance, DistanceToSegment(point, corners[i - 1], corners[i]));
-    return distance;
 }
 
 float DistanceToPolygon(glm::vec2 point, const std::vector<glm::vec2>& corners) {

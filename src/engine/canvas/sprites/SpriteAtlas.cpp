@@ -3,13 +3,14 @@
 #include "base/Global.h"
 #include "base/Log.h"
 #include "engine/canvas/sprites/SpriteKinds.h"
+#include "engine/resources/LoadingMark.h"
 #include "engine/resources/Resources.h"
 
 #include <set>
 
 namespace {
 
-Global<std::set<std::string>> beingLoaded;
+Global<LoadingMark::Paths> beingLoaded;
 Global<std::set<std::string>> reportedMissing;
 
 struct SpriteRecipe : Drawing {
@@ -41,17 +42,8 @@ SpriteRef ReadSprite(std::string name, JsonView json) {
 
 SpriteAtlasRef SpriteAtlas::Load(std::string_view path) {
     // An atlas that names its own sprites, however indirectly, finds them missing.
-    const auto [entry, isNew] = beingLoaded->emplace(path);
-    if (!isNew)
-        return nullptr;
-    try {
-        const SpriteAtlasRef atlas = Resources::LoadAsset<SpriteAtlas>(path);
-        beingLoaded->erase(entry);
-        return atlas;
-    } catch (...) {
-        beingLoaded->erase(entry);
-        throw;
-    }
+    const LoadingMark mark(*beingLoaded, path);
+    return mark.IsCircular() ? nullptr : Resources::LoadAsset<SpriteAtlas>(path);
 }
 
 SpriteRef SpriteAtlas::LoadSprite(std::string_view address) {

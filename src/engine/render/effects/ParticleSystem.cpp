@@ -14,6 +14,12 @@ constexpr float Springiness = 0.4f;
 
 Global<RandomGenerator> seeds;
 
+void MoveIntoWorld(Particle& particle, const SceneObject& emitter) {
+    particle.Position = emitter.TransformPoint(particle.Position);
+    particle.Velocity = glm::mat3(emitter.WorldMatrix()) * particle.Velocity;
+    particle.StartSize *= emitter.WorldScale().x;
+}
+
 } // namespace
 
 void ParticleSystem::OnCreate() {
@@ -74,11 +80,8 @@ Particle* ParticleSystem::Emit() {
         particle.Rotation = _random.InsideUnitSphere() * 360.0f;
         particle.Spin = (Model ? _random.OnUnitSphere() : Axis::Forward) * Roll(Spin);
     }
-    if (!Local) {
-        particle.Position = Object().TransformPoint(particle.Position);
-        particle.Velocity = glm::mat3(Object().WorldMatrix()) * particle.Velocity;
-        particle.StartSize *= Object().WorldScale().x;
-    }
+    if (!Local)
+        MoveIntoWorld(particle, Object());
     return &particle;
 }
 
@@ -125,11 +128,8 @@ void ParticleSystem::Move(Particle& particle, float seconds) const {
 
 void ParticleSystem::Submit(DrawList& list) {
     for (Particle particle : _particles) {
-        if (Local) {
-            particle.Position = Object().TransformPoint(particle.Position);
-            particle.Velocity = glm::mat3(Object().WorldMatrix()) * particle.Velocity;
-            particle.StartSize *= Object().WorldScale().x;
-        }
+        if (Local)
+            MoveIntoWorld(particle, Object());
         if (particle.RemainingLifetime > 0)
             SubmitParticle(list, particle);
     }

@@ -2,15 +2,14 @@
 
 #include "base/Global.h"
 #include "engine/render/model/MeshBuilder.h"
+#include "engine/resources/LoadingMark.h"
 #include "engine/resources/Resources.h"
 
 #include <glm/ext/matrix_transform.hpp>
 
-#include <set>
-
 namespace {
 
-Global<std::set<std::string, std::less<>>> beingLoaded;
+Global<LoadingMark::Paths> beingLoaded;
 
 std::string OtherSide(std::string name) {
     if (name.ends_with('L') || name.ends_with('R'))
@@ -21,17 +20,10 @@ std::string OtherSide(std::string name) {
 } // namespace
 
 std::shared_ptr<const Model> Model::Load(std::string_view path) {
-    const auto [entry, isFirst] = beingLoaded->emplace(path);
-    if (!isFirst)
+    const LoadingMark mark(*beingLoaded, path);
+    if (mark.IsCircular())
         throw std::runtime_error(fmt::format("the model {} contains itself", path));
-    std::shared_ptr<const Model> model;
-    try {
-        model = Resources::LoadAsset<Model>(path);
-    } catch (...) {
-        beingLoaded->erase(entry);
-        throw;
-    }
-    beingLoaded->erase(entry);
+    std::shared_ptr<const Model> model = Resources::LoadAsset<Model>(path);
     if (!model)
         throw std::runtime_error(fmt::format("there is no model {}", path));
     return model;

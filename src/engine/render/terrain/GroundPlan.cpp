@@ -1,5 +1,6 @@
 #include "engine/render/terrain/GroundPlan.h"
 
+#include "engine/maths/Polyline.h"
 #include "engine/render/model/Noise.h"
 
 #include <algorithm>
@@ -32,17 +33,6 @@ std::vector<glm::vec2> Smoothed(const std::vector<glm::vec2>& points) {
     if (!points.empty())
         line.push_back(points.back());
     return line;
-}
-
-float DistanceToLine(const std::vector<glm::vec2>& line, glm::vec2 point) {
-    float nearest = Far;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const glm::vec2 along = line[std::min(i + 1, line.size() - 1)] - line[i];
-        const float share = glm::dot(point - line[i], along) / std::max(glm::dot(along, along), 1e-6f);
-        const glm::vec2 offset = point - line[i] - along * std::clamp(share, 0.0f, 1.0f);
-        nearest = std::min(nearest, glm::dot(offset, offset));
-    }
-    return std::sqrt(nearest);
 }
 
 } // namespace
@@ -93,7 +83,7 @@ float GroundPlan::DistanceToMarks(glm::vec2 point) const {
 }
 
 float GroundPlan::DistanceToMark(size_t mark, glm::vec2 point) const {
-    return DistanceToLine(_lines[mark], point) - _recipe.Marks[mark].Width / 2 +
+    return DistanceToLine(point, _lines[mark]) - _recipe.Marks[mark].Width / 2 +
            _recipe.Raggedness * SmoothNoise(point / 2.3f, Edges);
 }
 

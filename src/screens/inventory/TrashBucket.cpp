@@ -7,6 +7,7 @@
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Label.h"
+#include "rules/trading/TradingModule.h"
 #include "screens/inventory/EquipmentView.h"
 #include "screens/storage/StorageItemWidget.h"
 #include "ui/localization/ILocalization.h"
@@ -35,8 +36,8 @@ void TrashBucketView::OnSmashPressed() const {
     const int profit = GetSmashProfit();
     SharedLogicCommand::StorageModule::Clear(Manager().StorageId(), _widget->SlotIndex());
     if (profit > 0)
-        SharedLogicCommand::StorageModule::AddItem("Coin", profit, 1, Manager().StorageId(),
-                                                   _widget->SlotIndex());
+        SharedLogicCommand::StorageModule::AddItem(std::string(TradingModule::CurrencyId), profit, 1,
+                                                   Manager().StorageId(), _widget->SlotIndex());
 }
 
 void TrashBucketView::OnCreate() {

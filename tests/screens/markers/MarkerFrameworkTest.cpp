@@ -77,13 +77,15 @@ TEST_F(MarkerFrameworkTest, FaultyProvidersAreLoggedAndTheOthersStillServed) {
     Add().Throws = true;
     Add<Switchable<WidgetWithoutTemplate>>();
     Add<Switchable<Widget, MarkerData>>();
+    const auto& unattached = Add<UnitMarkerProvider>();
     const auto& sound = Add();
     AwaitPass();
 
     EXPECT_TRUE(sound.Visible());
+    EXPECT_FALSE(unattached.Visible());
     const std::string errors = testing::PrintToString(log.TakeErrors());
-    for (const char* expected :
-         {"Out of order", "has no template", "can not handle passed data of type: MarkerData"})
+    for (const char* expected : {"Out of order", "has no template", "finds nothing to mark",
+                                 "can not handle passed data of type: MarkerData"})
         EXPECT_NE(errors.find(expected), std::string::npos) << expected;
 }
 

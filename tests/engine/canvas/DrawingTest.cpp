@@ -5,6 +5,7 @@
 #include "engine/canvas/draw/CanvasPainter.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
 #include "support/engine/Screenshots.h"
@@ -45,6 +46,12 @@ protected:
     glm::ivec3 At(std::string_view name, glm::vec2 fractions = {0.5f, 0.5f}) const {
         const glm::ivec2 point = AreaOf(name).PointAt(fractions);
         return _picture.At(point.x, point.y);
+    }
+
+    // The colour where the camera sees a point of the world.
+    glm::ivec3 Over(glm::vec3 point) const {
+        const glm::ivec2 pixel(Camera::Main()->WorldToScreenPoint(point));
+        return _picture.At(pixel.x, pixel.y);
     }
 
     // How much of a node's rectangle has this colour.
@@ -210,6 +217,38 @@ TEST_F(CanvasDrawing, WidgetsLieOverTheWorldAndAreNeitherLitNorHiddenByIt) {
     EXPECT_LT(At("Veil", {1.2f, 0.5f}).g, ground.g - 40);
     EXPECT_GT(ShareOf("Button", Red), 0.99f);
     EXPECT_GT(ShareOf("Text", White), 0.005f);
+}
+
+TEST_F(CanvasDrawing, AGladeAndADialogShareOnePicture) {
+    Spawn(R"({"children": [
+        {"tag": "MainCamera", "position": [4.5, 12, -9], "rotation": [50, 0, 0], "components": {"Camera": {}}},
+        {"rotation": [50, 60, 0], "components": {"Light": {}}},
+        {"components": {"GroundRenderer": {"Size": 60, "Colors": ["grassDark", "grass", "grassLight"]}}},
+        {"model": "Meshes/Nature/AutumnOak", "position": [-2.5, 0, 3]},
+        {"model": "Meshes/Nature/Pine", "position": [2, 0, 4]},
+        {"model": "Meshes/Units/Wolf", "position": [-1, 0, -1.5], "rotation": [0, 120, 0]},
+        {"position": [2, 0.5, -1.5], "components": {"ParticleSystem":
+            {"Burst": 40, "Size": 0.5, "Area": [0.5, 0.5, 0.5], "Colors": ["#ff0000"]}}}]})");
+    Show(R"({"template": "Prefabs/UI/Kit/Panel", "rect": {"Size": [720, 900], "Pos": [540, 0]}, "children": [
+        {"name": "List", "template": "Prefabs/UI/Kit/ScrollList", "rect": {"Margin": [50, 50, 50, 340]},
+         "overrides": {"Content": {"children": [
+            {"name": "Latin", "label": "The Holy Tree"}, {"name": "Cyrillic", "label": "Священное древо"},
+            {"name": "Japanese", "label": "せいなる木"}, {"name": "Korean", "label": "신성한 나무"},
+            {"name": "Chinese", "label": "神圣之树"}, {"rect": {"Size": [0, 500]}}]}}},
+        {"name": "Volume", "template": "Prefabs/UI/Kit/Slider", "rect": {"Pos": [0, -190]}},
+        {"name": "Ok", "template": "Prefabs/UI/Kit/Button", "rect": {"Pos": [0, -330]},
+         "overrides": {"Label": {"label": "OK"}}}]})");
+    Redraw();
+
+    const auto isGreen = [](glm::ivec3 color) { return color.g > std::max(color.r, color.b) + 20; };
+    EXPECT_TRUE(isGreen(Over({-1, 0, -3.5f}))) << "the grass";
+    EXPECT_FALSE(isGreen(Over({-2.5f, 2.5f, 3}))) << "the autumn oak";
+    EXPECT_FALSE(isGreen(Over({-1, 0.6f, -1.5f}))) << "the wolf";
+    EXPECT_THAT(Over({2, 0.5f, -1.5f}), IsAbout(Red));
+    EXPECT_TRUE(isGreen(At("Ok", {0.2f, 0.5f})));
+    EXPECT_LT(At("Volume").r, 100);
+    for (const char* script : {"Latin", "Cyrillic", "Japanese", "Korean", "Chinese"})
+        EXPECT_GT(ShareOf(script, Get<Label>(script).GetColor().Rgb() * 255.f), 0.002f) << script;
 }
 
 TEST_F(CanvasDrawing, AWholeDialogIsOneDrawCall) {

@@ -1,9 +1,11 @@
 #include "app/settings/SettingsContainer.h"
 #include "backbone/commands/SharedLogicCommand.h"
+#include "base/Files.h"
 #include "engine/Application.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/platform/PlaceholderVideo.h"
 #include "engine/platform/PlatformSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Time.h"
 #include "screens/ads/AdsManager.h"
 #include "screens/dialogs/SettingsDialog.h"
@@ -177,6 +179,11 @@ TEST_F(DialogsTest, TheIntroductionStartsTheFirstNightAndEachHintComesOnce) {
 }
 
 TEST_F(DialogsTest, ARatingIsAskedForAtTheSecondLevelUntilItIsGiven) {
+    // The shipped screen names no store.
+    std::string screen = ReadTextFile(Resources::DefaultFolder() / "Screens/RateUsScreen.json").value();
+    const std::string address = R"("marketURL": ")";
+    screen.insert(screen.find(address) + address.size(), "https://store.example");
+    Provide("Screens/RateUsScreen", screen);
     ProvideEmptyNights();
     BootCamp();
     TowerDefenseService& nights = *Resolve<TowerDefenseService>();

@@ -19,6 +19,7 @@ struct Qel::Unit::Animation {
         static constexpr AnimatorParameter CanExitAction = "CanExitAction";
         static constexpr AnimatorParameter VariationBlend = "VariationBlend";
         static constexpr AnimatorParameter IsInCombat = "IsInCombat";
+        static constexpr AnimatorParameter HoldsBow = "HoldsBow";
         static constexpr AnimatorParameter IsMoving = "IsMoving";
         static constexpr AnimatorParameter IsAlive = "IsAlive";
         static constexpr AnimatorParameter MoveBlend = "MoveBlend";

@@ -92,6 +92,7 @@ bool UnitModelController::RequestAction(Action::Tags tag) {
     _eventStack.clear();
     _animator->SetInteger(ParamKeys::StateIndex, static_cast<int>(State::Tags::Act));
     _animator->SetInteger(ParamKeys::ActionIndex, static_cast<int>(tag));
+    _animator->SetBool(ParamKeys::HoldsBow, _weaponModel && _weaponModel->isBow);
     _animator->SetTrigger(ParamKeys::SwitchState);
     return true;
 }

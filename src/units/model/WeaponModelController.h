@@ -15,6 +15,8 @@ public:
     bool EffectsEnabled() const { return _effectsEnabled; }
     void SetEffectsEnabled(bool enabled);
 
+    // Whoever holds a bow is shown shooting where he would swing.
+    bool isBow = false;
     // Whether these two sounds replace those of the unit's model.
     bool overrideAttackSound = false;
     std::string attackMissSound;
@@ -22,7 +24,9 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = WeaponModelController;
-        return std::tuple{field("Trails", &S::_trails), field("Particles", &S::_particles),
+        return std::tuple{field("Trails", &S::_trails),
+                          field("Particles", &S::_particles),
+                          field("IsBow", &S::isBow),
                           field("OverrideAttackSound", &S::overrideAttackSound),
                           field("AttackMissSound", &S::attackMissSound),
                           field("AttackHitSound", &S::attackHitSound)};

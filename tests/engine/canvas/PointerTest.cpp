@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/canvas/AlphaGroup.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/ScrollView.h"
@@ -121,10 +122,12 @@ TEST_F(PointerEvents, AButtonKeepsItsWiredListenersAndCanBeSwitchedOff) {
          "components": {"Button": {"OnClick": [{"Call": "Note", "With": "wired"}]}}}]})");
     Button& button = Get<Button>("Ok");
     button.OnClick.Subscribe(this, [] { heard->push_back("added"); });
+    Audio::onPlay.Subscribe(this, [](std::string_view sound) { heard->emplace_back(sound); });
     mouse.Click(button);
     button.OnClick.Clear();
     mouse.Click(button);
-    EXPECT_THAT(TakeHeard(), ElementsAre("Dialog wired", "added", "Dialog wired"));
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("sound_ui_click", "Dialog wired", "added", "sound_ui_click", "Dialog wired"));
 
     button.Interactable = false;
     mouse.Click(button);

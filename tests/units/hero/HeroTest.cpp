@@ -1,12 +1,15 @@
 #include "HeroFixture.h"
 
 #include "backbone/commands/SharedLogicCommand.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/effects/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "rules/hero/ExpirienceModule.h"
 #include "screens/controls/UserControllsOverlay.h"
 #include "screens/dialogs/GameOverScreen.h"
 #include "screens/inventory/InventoryScreen.h"
+#include "units/equipment/EquipmentManager.h"
 #include "units/hero/FocusWidget.h"
 #include "units/hero/HeroActions.h"
 #include "units/items/PickableItem.h"
@@ -38,6 +41,23 @@ TEST_F(HeroTest, AButtonPressLandsAtTheCastEventAndTheKillGivesExperienceAndLoot
     EXPECT_EQ(deathFrame, castFrame);
     EXPECT_EQ(Resolve<ExpirienceModule>()->GetExpirience("Hero"), grunt.Def().ExpBasic);
     EXPECT_FALSE(Scene::FindAll<PickableItem>().empty());
+}
+
+TEST_F(HeroTest, WithABowHeIsSeenAndHeardToShoot) {
+    BootCamp();
+    const int slot = Resolve<EquipmentManager>()->GetStorageSlotIndex("Weapon");
+    SharedLogicCommand::StorageModule::Clear("Equipment", slot);
+    SharedLogicCommand::StorageModule::Insert("HuntingBow", 1, 10, "Equipment", slot);
+    Place("Grunt", "NightMobs", {4, 0, 0});
+    std::vector<std::string> heard;
+    Audio::onPlay.Subscribe(this, [&](std::string_view sound) { heard.emplace_back(sound); });
+    RunFrames(2);
+
+    Tap(GamepadButton::South);
+    EXPECT_EQ(Hero().Model().Object().GetComponent<Animator>()->CurrentState().Name, "ActBow");
+    RunSeconds(1);
+    EXPECT_THAT(heard, testing::IsSupersetOf({"sound_bow", "sound_arrow_hit"}));
+    Audio::onPlay.UnsubscribeAll(this);
 }
 
 TEST_F(HeroTest, TurnsToHisFocusByYawAloneEvenWhenTheAttackRefuses) {

@@ -1,5 +1,7 @@
 #include "engine/canvas/controls/Button.h"
 
+#include "engine/audio/Audio.h"
+
 namespace {
 
 constexpr float HeldBrightness = 0.86f;
@@ -10,6 +12,7 @@ constexpr float HeldDrop = 3; // canvas units
 void Button::Click() {
     if (!IsUsable())
         return;
+    Audio::Play(_sound);
     for (const MethodCall& call : _wiredCalls)
         call.Invoke();
     OnClick.Raise();

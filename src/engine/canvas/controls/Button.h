@@ -23,8 +23,9 @@ public:
 
     static constexpr auto Fields(auto field) {
         using S = Button;
-        return std::tuple_cat(Control::Fields(field), std::tuple{field("OnClick", &S::_wiredCalls),
-                                                                 field("Feedback", &S::_hasFeedback)});
+        return std::tuple_cat(Control::Fields(field),
+                              std::tuple{field("OnClick", &S::_wiredCalls),
+                                         field("Feedback", &S::_hasFeedback), field("Sound", &S::_sound)});
     }
 
 protected:
@@ -32,6 +33,7 @@ protected:
 
 private:
     std::vector<MethodCall> _wiredCalls;
+    std::string _sound; // the group that a click plays
     bool _hasFeedback = true;
     bool _isHeld = false;
 };

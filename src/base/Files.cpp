@@ -20,6 +20,12 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
     throw std::system_error(error, std::generic_category(), action + path.string());
 }
 
+void WriteAndSync(std::FILE& file, ByteView contents, const std::filesystem::path& path) {
+    const bool written = contents.empty() || std::fwrite(contents.data(), contents.size(), 1, &file) == 1;
+    if (!written || std::fflush(&file) != 0 || fsync(fileno(&file)) != 0)
+        Fail("Cannot write ", path);
+}
+
 void WriteToDisk(const std::filesystem::path& path, ByteView contents, FileAccess access) {
     // The permissions are set at creation, so that a secret is not readable even for a moment.
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
@@ -27,10 +33,7 @@ void WriteToDisk(const std::filesystem::path& path, ByteView contents, FileAcces
     const File file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
     if (!file)
         Fail("Cannot create ", path);
-    const bool written =
-        contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file.get()) == 1;
-    if (!written || std::fflush(file.get()) != 0 || fsync(descriptor) != 0)
-        Fail("Cannot write ", path);
+    WriteAndSync(*file, contents, path);
 }
 
 } // namespace
@@ -75,4 +78,20 @@ void ReplaceFile(const std::filesystem::path& path, ByteView contents, FileAcces
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view text, FileAccess access) {
     ReplaceFile(path, AsBytes(text), access);
+}
+
+void AppendToFile(const std::filesystem::path& path, ByteView addition) {
+    const File file(std::fopen(path.c_str(), "abe"));
+    if (!file)
+        Fail("Cannot open ", path);
+    // A buffer would write what it holds at closing, after the file has been cut back.
+    std::setbuf(file.get(), nullptr);
+    const uintmax_t oldSize = std::filesystem::file_size(path);
+    try {
+        WriteAndSync(*file, addition, path);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        std::filesystem::resize_file(path, oldSize, ignored);
+        throw;
+    }
 }

@@ -17,3 +17,7 @@ void ReplaceFile(const std::filesystem::path& path, ByteView contents,
                  FileAccess access = FileAccess::Everyone);
 void ReplaceFile(const std::filesystem::path& path, std::string_view text,
                  FileAccess access = FileAccess::Everyone);
+
+// Adds to the end of a file, creating it if need be. A failure leaves none of the addition behind, and
+// throws std::system_error.
+void AppendToFile(const std::filesystem::path& path, ByteView addition);

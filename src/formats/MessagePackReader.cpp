@@ -20,6 +20,14 @@ bool MessagePackReader::TryReadNil() {
     return true;
 }
 
+std::optional<ByteView> MessagePackReader::TryReadExtension(int8_t type) {
+    const Header header = ReadHeader();
+    if (header.Type == Kind::Extension && static_cast<int8_t>(TakeNumber(1)) == type)
+        return Take(header.Value);
+    _position = _valueStart;
+    return std::nullopt;
+}
+
 size_t MessagePackReader::ReadArrayHeader() {
     const uint64_t count = ReadHeader(Kind::Array, "an array").Value;
     Require(count);

@@ -23,6 +23,8 @@ public:
 
     // Consumes the next value only if it is nil.
     bool TryReadNil();
+    // The contents of the next value, which is consumed, only if it is an extension of that type.
+    std::optional<ByteView> TryReadExtension(int8_t type);
     // Both refuse a count that the remaining bytes could not hold.
     size_t ReadArrayHeader();
     size_t ReadMapHeader();

@@ -3,13 +3,16 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
 
 const std::thread::id MainThread = std::this_thread::get_id();
 
-// Not a Global: worker threads write to it, and so does the code that resets the globals.
+// These two are not Globals: worker threads use them, and so does the code that resets the globals.
+std::atomic<LogType> lowestPrinted = LogType::Info;
+
 spdlog::logger& Printer() {
     static spdlog::logger printer = [] {
         spdlog::logger logger("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
@@ -33,7 +36,8 @@ spdlog::level::level_enum LevelOf(LogType type) {
 } // namespace
 
 void Log::Write(LogType type, std::string_view text) {
-    Printer().log(LevelOf(type), spdlog::string_view_t(text.data(), text.size()));
+    if (type >= lowestPrinted)
+        Printer().log(LevelOf(type), spdlog::string_view_t(text.data(), text.size()));
     if (std::this_thread::get_id() == MainThread)
         onMessage.Raise(type, text);
 }
@@ -43,7 +47,7 @@ void Log::WriteFormatted(LogType type, fmt::string_view format, fmt::format_args
 }
 
 void Log::SetLowestPrinted(LogType type) {
-    Printer().set_level(LevelOf(type));
+    lowestPrinted = type;
 }
 
 void Log::CurrentException(std::string_view where) {

@@ -12,6 +12,20 @@
 
 namespace Code = MessagePackCode;
 
+namespace {
+
+// Kept out of line, so that the checks that lead here are small enough to be inlined.
+[[noreturn, gnu::cold]] void FailAtEnd(size_t size) {
+    throw MessagePackError(fmt::format("The data ends inside a value, after {} bytes", size));
+}
+
+[[noreturn, gnu::cold]] void FailAt(size_t position, uint8_t code, std::string_view expected) {
+    throw MessagePackError(
+        fmt::format("Expected {} at byte {}, found code {:#04x}", expected, position, code));
+}
+
+} // namespace
+
 bool MessagePackReader::TryReadNil() {
     Require(1);
     if (_bytes[_position] != Code::Nil)
@@ -44,6 +58,9 @@ size_t MessagePackReader::ReadMapHeader() {
 void MessagePackReader::Skip(size_t count) {
     for (uint64_t pending = count; pending > 0; --pending) {
         Require(pending);
+        // Most of what is skipped is the nils between a record's keys.
+        if (TryReadNil())
+            continue;
         const Header header = ReadHeader();
         if (header.Type == Kind::Array)
             pending += header.Value;
@@ -211,7 +228,7 @@ std::string_view MessagePackReader::ReadText() {
     return AsText(Take(ReadHeader(Kind::String, "a string").Value));
 }
 
-ByteView MessagePackReader::Take(uint64_t size) {
+inline ByteView MessagePackReader::Take(uint64_t size) {
     Require(size);
     return _bytes.subspan(std::exchange(_position, _position + size), size);
 }
@@ -223,13 +240,12 @@ uint64_t MessagePackReader::TakeNumber(int size) {
     return number;
 }
 
-void MessagePackReader::Require(uint64_t size) const {
+inline void MessagePackReader::Require(uint64_t size) const {
     if (size > _bytes.size() - _position)
-        throw MessagePackError(fmt::format("The data ends inside a value, after {} bytes", _bytes.size()));
+        FailAtEnd(_bytes.size());
 }
 
-void MessagePackReader::Expect(bool condition, std::string_view expected) const {
+inline void MessagePackReader::Expect(bool condition, std::string_view expected) const {
     if (!condition)
-        throw MessagePackError(fmt::format("Expected {} at byte {}, found code {:#04x}", expected,
-                                           _valueStart, _bytes[_valueStart]));
+        FailAt(_valueStart, _bytes[_valueStart], expected);
 }

@@ -10,8 +10,8 @@
 namespace Code = MessagePackCode;
 
 void MessagePackWriter::WriteNil(size_t count) {
-    for (; count > 0; --count)
-        _bytes.push_back(Code::Nil);
+    if (count > 0)
+        _bytes.insert(_bytes.end(), count, Code::Nil);
 }
 
 void MessagePackWriter::WriteArrayHeader(size_t count) {
@@ -68,7 +68,8 @@ void MessagePackWriter::Write(const std::string& text) {
         Put(Code::Str8, text.size(), 1);
     else
         PutLength(Code::Str16, text.size());
-    _bytes.insert(_bytes.end(), text.begin(), text.end());
+    const ByteView bytes = AsBytes(text);
+    _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
 }
 
 void MessagePackWriter::Write(const Bytes& bytes) {
@@ -110,12 +111,12 @@ void MessagePackWriter::Write(const Decimal& decimal) {
     Write(decimal.ToString());
 }
 
-void MessagePackWriter::Put(uint64_t value, int size) {
+inline void MessagePackWriter::Put(uint64_t value, int size) {
     for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
         _bytes.push_back(static_cast<uint8_t>(value >> shift));
 }
 
-void MessagePackWriter::Put(uint8_t code, uint64_t value, int size) {
+inline void MessagePackWriter::Put(uint8_t code, uint64_t value, int size) {
     _bytes.push_back(code);
     Put(value, size);
 }

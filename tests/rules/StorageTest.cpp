@@ -34,10 +34,12 @@ TEST(Storage, IsCreatedOnceResizedAndDropped) {
     EXPECT_THAT(game.TakeEvents(), ElementsAre("onStorageDrop bag"));
 }
 
-TEST(Storage, NegativeIndicesAndCapacitiesThrow) {
+TEST(Storage, NegativeIndicesAndImpossibleCapacitiesThrow) {
     Playthrough game;
     game.Fill("bag", {{"Wood", 3, 9}});
     EXPECT_THROW(game.Run(StorageModule_CreateStorage{"box", -1}), std::out_of_range);
+    EXPECT_THROW(game.Run(StorageModule_CreateStorage{"box", INT32_MAX}), std::out_of_range);
+    EXPECT_THROW(game.Run(StorageModule_AlternateStorage{"bag", INT32_MAX}), std::out_of_range);
     EXPECT_FALSE(game.Module<StorageModule>().StorageExists("box"));
     EXPECT_THROW(game.Run(StorageModule_Clear{"bag", -1}), std::out_of_range);
     EXPECT_THROW(game.Run(StorageModule_TransferInternal{"bag", 0, -1}), std::out_of_range);

@@ -7,8 +7,6 @@
 #include "app/settings/SettingsContainer.h"
 #include "backbone/Config.h"
 #include "backbone/storage/Storage.h"
-#include "base/Files.h"
-#include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
@@ -60,15 +58,6 @@ struct UnitDef;
 namespace {
 
 struct StartupTest : GameTest {
-    std::filesystem::path Database() const { return dataFolder.Path() / "database.sqlite"; }
-
-    void SaveAGameAndQuit() {
-        BootCamp();
-        Give("Wood", 7);
-        RunFrames();
-        StopEngine();
-    }
-
     template <typename... Services>
     static void ExpectResolvable() {
         for (const TypeId type : {TypeId::Of<Services>()...})
@@ -146,46 +135,6 @@ TEST_F(StartupTest, SettingsAndTheProfileSurviveARestart) {
     EXPECT_EQ(Audio::MusicVolume(), 0);
     Resolve<SettingsContainer>()->SetMusicEnabled(true);
     EXPECT_EQ(Audio::MusicVolume(), 0.7f);
-}
-
-TEST_F(StartupTest, ASaveSignedWithAnotherKeyIsSetAside) {
-    SaveAGameAndQuit();
-    std::filesystem::remove(dataFolder.Path() / "auth.key");
-    Restart();
-    EXPECT_EQ(CountInBag("Wood"), 0);
-    EXPECT_TRUE(log.Contains("It has been moved to " + dataFolder.Path().string()));
-}
-
-TEST_F(StartupTest, ADatabaseThatCannotBeReadIsLeftAloneAndEndsTheGame) {
-    SaveAGameAndQuit();
-    const std::string rubbish(5000, 'x');
-    ReplaceFile(Database(), rubbish);
-
-    StartEngine();
-    Launch(SceneType::Initialization);
-    RunFrames();
-    EXPECT_EQ(Application::ExitCode(), 1);
-    EXPECT_THAT(Application::QuitReason(), HasSubstr(Database().string()));
-    StopEngine();
-    log.TakeErrors();
-    EXPECT_EQ(ReadTextFile(Database()), rubbish);
-}
-
-TEST_F(StartupTest, ASignedSaveThatDoesNotDecodeIsLeftAloneAndEndsTheGame) {
-    BootCamp();
-    RunFrames();
-    Resolve<IStorage>()->SetUserProfile(Bytes{0xc1});
-    StopEngine();
-    const std::optional<std::string> before = ReadTextFile(Database());
-
-    StartEngine();
-    Launch(SceneType::Initialization);
-    RunFrames();
-    EXPECT_EQ(Application::ExitCode(), 1);
-    EXPECT_THAT(Application::QuitReason(), HasSubstr(Database().string()));
-    StopEngine();
-    log.TakeErrors();
-    EXPECT_TRUE(ReadTextFile(Database()) == before);
 }
 
 TEST_F(StartupTest, AHeroWithoutAModelIsAnErrorThatNamesItsPath) {

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* Host = "127.0.0.1";
+constexpr const char* ContentType = "application/octet-stream";
 constexpr size_t MaxBodySize = 16 << 20;
 constexpr int NoContent = 204;
 constexpr int Unavailable = 503;
@@ -69,7 +70,10 @@ LoopbackServer::LoopbackServer(int port) : _state(std::make_unique<State>()) {
     http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         const Reply reply = _state->AwaitReply(request);
         response.status = reply.Status;
-        response.set_content(std::string(AsText(reply.Body)), "application/octet-stream");
+        if (reply.IsCutOff)
+            response.set_content_provider(reply.Body.size(), ContentType, [](auto&&...) { return false; });
+        else
+            response.set_content(std::string(AsText(reply.Body)), ContentType);
     });
 
     _state->Port = port == 0 ? http.bind_to_any_port(Host) : http.bind_to_port(Host, port) ? port : -1;

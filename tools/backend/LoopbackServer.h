@@ -14,6 +14,8 @@ public:
     struct Reply {
         int Status = 200;
         Bytes Body;
+        // Drops the connection between the headers and the body.
+        bool IsCutOff = false;
     };
     // With no reply the caller is left waiting for as long as the server lives.
     using Handler = std::function<std::optional<Reply>(const std::string& path, ByteView body)>;

@@ -52,6 +52,15 @@ void MoveOrSwap(StorageSlotState& source, StorageSlotState& target) {
         source.Clear();
 }
 
+// Far more than any storage needs. A command may come from the network, and must not fill the memory.
+constexpr int32_t MaxCapacity = 10'000;
+
+size_t SlotCount(int32_t capacity) {
+    if (capacity > MaxCapacity)
+        throw std::out_of_range("A storage cannot have " + std::to_string(capacity) + " slots");
+    return std::max(capacity, 0);
+}
+
 } // namespace
 
 int32_t StorageModule::GetStackLimit(const ItemDef& def) {
@@ -167,12 +176,12 @@ void StorageModule::CreateStorage(const std::string& storageId, int32_t capacity
         return;
     if (capacity < 0)
         throw std::out_of_range("The storage '" + storageId + "' cannot have a negative capacity");
-    State.Storages->push_back({storageId, std::vector<StorageSlotState>(capacity)});
+    State.Storages->push_back({storageId, std::vector<StorageSlotState>(SlotCount(capacity))});
 }
 
 void StorageModule::AlternateStorage(const std::string& storageId, int32_t capacity) {
     StorageState* storage = FindElement(State.Storages, &StorageState::Id, storageId);
-    const size_t size = std::max(capacity, 0);
+    const size_t size = SlotCount(capacity);
     if (storage && ElementsOf(storage->Slots).size() != size)
         EnsureList(storage->Slots).resize(size, StorageSlotState().Clear());
 }

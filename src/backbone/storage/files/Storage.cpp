@@ -179,7 +179,8 @@ bool Storage::WalkLog(const std::function<bool(const LogRecord&)>& visit) {
         RemoveCachedFiles();
         Report("CommandProcessor: File commands.bin corrupted!Please restart the game.");
     } catch (const std::runtime_error& error) {
-        Report(fmt::format("CommandProcessor: Can't restore serialized SL commands from disk. {}", error.what()));
+        Report(fmt::format("CommandProcessor: Can't restore serialized SL commands from disk. {}",
+                           error.what()));
     }
     return false;
 }

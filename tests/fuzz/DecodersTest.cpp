@@ -125,6 +125,14 @@ struct CannedHttp final : HttpClient {
 struct FuzzInGame : BackboneFixture {
     void Configure(EngineOptions& options) override { options.Platform.Http = http; }
 
+    // Errors are expected, and too many to keep; an exception that gets as far as the frame loop is not.
+    void BootUnrecorded(Mode mode) {
+        Boot(mode);
+        Log::onMessage.UnsubscribeAll(&log);
+        Log::onMessage.Subscribe(
+            this, [](LogType type, std::string_view text) { EXPECT_NE(type, LogType::Exception) << text; });
+    }
+
     std::shared_ptr<CannedHttp> http = std::make_shared<CannedHttp>();
     const SampleGame sample;
     Fuzzer fuzzer;
@@ -151,7 +159,7 @@ TEST_F(FuzzInGame, BackendAnswers) {
     const auto nextAnswer = [&] {
         if (untilRestart-- == 0) {
             untilRestart = 2000;
-            Boot(Mode::Offline);
+            BootUnrecorded(Mode::Offline);
         }
         return damagedAnswer();
     };
@@ -160,14 +168,12 @@ TEST_F(FuzzInGame, BackendAnswers) {
         const RequestQueue::Item call = Queue().SendRequest("SyncTime", {.SyncTime = SyncTime()}, {});
         RunFrames();
         Queue().CancelRequest(call);
-        log.TakeErrors();
         return call->Finished;
     });
-    log.TakeErrors();
 }
 
 TEST_F(FuzzInGame, TheFileStore) {
-    Boot(Mode::Local);
+    BootUnrecorded(Mode::Local);
     const std::shared_ptr<IStorage> store = Files::Storage::MakeDefaultStorage();
 
     const auto record = [&](int32_t serial) {
@@ -201,7 +207,6 @@ TEST_F(FuzzInGame, TheFileStore) {
         const bool isWhole = store->GetCommands(1, 3).size() == 3;
         if (fuzzer.OneIn(50))
             store->RemoveCommandsRange(1, 2);
-        log.TakeErrors();
         return isWhole;
     });
 }

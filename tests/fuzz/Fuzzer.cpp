@@ -49,6 +49,8 @@ void* operator new(size_t size, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
 
+Fuzzer::Fuzzer() : _random(1 + GTEST_FLAG_GET(random_seed)) {}
+
 void Fuzzer::Run(int inputs, const std::function<Bytes()>& makeInput, const Decoder& decode) {
     Log::SetLowestPrinted(LogType::Exception);
     int taken = 0;

@@ -11,6 +11,9 @@ public:
     // Whether it took the input. Throwing a std::exception is a fair way to refuse.
     using Decoder = std::function<bool(const Bytes&)>;
 
+    // --gtest_random_seed gives other inputs.
+    Fuzzer();
+
     // Fails the test at the first input that takes too long or asks for too much memory, and also when the
     // decoder takes all inputs or none, since then the run has shown little.
     void Run(int inputs, const std::function<Bytes()>& makeInput, const Decoder& decode);
@@ -25,5 +28,5 @@ public:
 private:
     void Edit(Bytes& bytes);
 
-    std::mt19937 _random{1};
+    std::mt19937 _random;
 };

@@ -128,6 +128,7 @@ struct FuzzInGame : BackboneFixture {
     // Errors are expected, and too many to keep; an exception that gets as far as the frame loop is not.
     void BootUnrecorded(Mode mode) {
         Boot(mode);
+        log.TakeErrors();
         Log::onMessage.UnsubscribeAll(&log);
         Log::onMessage.Subscribe(
             this, [](LogType type, std::string_view text) { EXPECT_NE(type, LogType::Exception) << text; });

@@ -50,7 +50,7 @@ Backend LoadBackend() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     int port = 0;
     std::string keyFile;
     CLI::App app(
@@ -61,10 +61,8 @@ int main(int argc, char** argv) {
     app.add_option("--key-file", keyFile, "The game's auth.key, unless BOUGHKEEP_AUTH_KEY is set");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        Serve(port, keyFile);
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-        return 1;
-    }
+    Serve(port, keyFile);
+} catch (const std::exception& error) {
+    Log::Error(error.what());
+    return 1;
 }

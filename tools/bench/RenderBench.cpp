@@ -46,9 +46,10 @@ void DrawCrowd(benchmark::State& state, RenderQuality quality) {
         Instantiate(*Build(Panel), hud);
     for (int kind = 0; kind < Kinds; ++kind) {
         const std::unique_ptr<SceneObject> creature = Build(Creature);
-        for (int i = kind; i < Side * Side; i += Kinds)
-            Instantiate(*creature, glm::vec3((i % Side - Side / 2) * 1.5f, 0, i / Side - Side / 2),
-                        NoRotation);
+        for (int i = kind; i < Side * Side; i += Kinds) {
+            const glm::ivec2 cell = glm::ivec2(i % Side, i / Side) - Side / 2;
+            Instantiate(*creature, glm::vec3(cell.x * 1.5f, 0, cell.y), NoRotation);
+        }
     }
 
     engine.RunFrame();

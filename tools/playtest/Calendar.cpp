@@ -4,6 +4,8 @@
 #include "base/UtcClock.h"
 #include "engine/scene/Time.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     PreviewOptions options;
     std::filesystem::path output = "preview.png";
     std::optional<std::array<int, 2>> size;
@@ -38,10 +38,8 @@ int main(int argc, char** argv) {
     options.At = {at[0], at[1], at[2]};
     if (size)
         options.Size = glm::ivec2((*size)[0], (*size)[1]);
-    try {
-        Preview(std::move(options)).Render().WritePng(output);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    Preview(std::move(options)).Render().WritePng(output);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
+
 class Camera;
 class Light;
 

@@ -27,7 +27,7 @@ Global<Statics> statics;
 
 template <typename T>
 Ref<T> ResolveOrRegister() {
-    if (const Ref<T> existing = Resolve<T>())
+    if (Ref<T> existing = Resolve<T>())
         return existing;
     return ContainerExtensions::RegisterSceneSingleton<T>(ContainerHolder::Container(), Lifespan::Persistent)
         .template Resolve<T>();
@@ -103,7 +103,7 @@ void ServerLog::LogMessage(LogLevel level, std::string_view tag, std::string_vie
 
 Bytes ServerLog::SaveLogs() {
     RestorePreviousRun();
-    const Bytes bytes = ToBytes(ToJson(_messages));
+    Bytes bytes = ToBytes(ToJson(_messages));
     try {
         ReplaceFile(ServerLogPath(), bytes);
     } catch (const std::system_error&) {

@@ -14,6 +14,8 @@
 #include "formats/MessagePack.h"
 #include "utils/UpdateProvider.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int HttpOk = 200;
@@ -58,11 +60,11 @@ RequestQueue::Item RequestQueue::SendRequest(std::string method, Request header,
     header.SharedLogicVersion = static_cast<int32_t>(SharedLogicCrc);
     header.DefsVersion = _definitionsUpdater.DefinitionsVersion();
 
-    const Item item = std::make_shared<RequestQueueItem>(RequestQueueItem{.Method = std::move(method),
-                                                                          .OnComplete = std::move(onComplete),
-                                                                          .Header = std::move(header),
-                                                                          .Data = std::move(data),
-                                                                          .State = std::move(state)});
+    Item item = std::make_shared<RequestQueueItem>(RequestQueueItem{.Method = std::move(method),
+                                                                    .OnComplete = std::move(onComplete),
+                                                                    .Header = std::move(header),
+                                                                    .Data = std::move(data),
+                                                                    .State = std::move(state)});
     (line == Line::Asynchronous ? _asyncRequests : _requests).push_back(item);
     return item;
 }

@@ -12,6 +12,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* Schema = R"(
@@ -95,7 +97,7 @@ void Storage::TryRegisterDefaultSqLiteStorage() {
         return;
 
     container.RegisterCustomSingleton<IStorage>([] {
-        const std::shared_ptr<Storage> storage = MakeDefaultStorage();
+        std::shared_ptr<Storage> storage = MakeDefaultStorage();
         SceneObject& owner = Scene::CreateObject("IStorage");
         Scene::MakePersistent(owner);
         owner.AddComponent<DisposableHandler>().Content = storage;

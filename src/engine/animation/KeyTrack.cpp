@@ -31,7 +31,7 @@ KeyTrack::Key KeyTrack::KeyAt(int index, bool loops) const {
     const int period = isClosed ? count - 1 : count;
     const glm::vec3 gain = isClosed ? _keys.back().Value - _keys.front().Value : glm::vec3(0);
     const int inLap = (index % period + period) % period;
-    const float laps = static_cast<float>((index - inLap) / period);
+    const float laps = static_cast<float>(index - inLap) / static_cast<float>(period);
     return {_keys[inLap].Time + laps, _keys[inLap].Value + gain * laps};
 }
 

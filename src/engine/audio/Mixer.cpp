@@ -5,8 +5,6 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/scene/SceneObject.h"
 
-#include <ranges>
-
 namespace {
 
 constexpr float CrossfadeSeconds = 1;
@@ -99,9 +97,10 @@ void Mixer::ReportMissing(std::string_view kind, std::string_view name) {
 
 void Mixer::MakeRoom(const SoundGroup& group) {
     int count = 0;
-    for (const std::shared_ptr<Voice>& voice : _voices | std::views::reverse) {
-        if (!voice->IsMusic && voice->Name == group.Name && ++count >= group.MaxVoices)
-            voice->Fade.FadeTo(0, CutSeconds);
+    for (auto newest = _voices.rbegin(); newest != _voices.rend(); ++newest) {
+        Voice& voice = **newest;
+        if (!voice.IsMusic && voice.Name == group.Name && ++count >= group.MaxVoices)
+            voice.Fade.FadeTo(0, CutSeconds);
     }
 }
 

@@ -1,20 +1,16 @@
 #include "engine/audio/Notes.h"
 
+#include "base/Parse.h"
+
 #include <fmt/core.h>
 
 #include <charconv>
 #include <cmath>
-#include <ranges>
 #include <stdexcept>
 
 namespace {
 
 constexpr float PlainLoudness = 0.7f;
-
-auto Words(std::string_view text, char separator) {
-    return text | std::views::split(separator) |
-           std::views::transform([](auto word) { return std::string_view(word.begin(), word.end()); });
-}
 
 float FrequencyOf(std::string_view name) {
     // A drum's layers give their pitch in hertz.
@@ -50,7 +46,7 @@ void AddWord(Score& score, std::string_view word, float& beats) {
     word.remove_suffix(isAccented);
 
     if (word != "-")
-        for (const std::string_view name : Words(word, '+'))
+        for (const std::string_view name : Split(word, '+'))
             score.Notes.push_back({score.Beats, beats, FrequencyOf(name), isAccented ? 1 : PlainLoudness});
     score.Beats += beats;
 }
@@ -61,8 +57,8 @@ Score ReadNotes(std::span<const std::string> lines, float beatsPerBar) {
     Score score;
     float beats = 1;
     for (const std::string& line : lines) {
-        for (const std::string_view bar : Words(line, '|')) {
-            for (const std::string_view word : Words(bar, ' '))
+        for (const std::string_view bar : Split(line, '|')) {
+            for (const std::string_view word : Split(bar, ' '))
                 if (!word.empty())
                     AddWord(score, word, beats);
             if (std::abs(std::remainder(score.Beats, beatsPerBar)) > 1e-3f)

@@ -221,7 +221,7 @@ void Diffuse(Signal& signal, size_t delay) {
 } // namespace
 
 size_t FramesIn(double seconds) {
-    return size_t(std::max(0.0, seconds) * Samples::Rate + 0.5);
+    return size_t(std::lround(std::max(0.0, seconds) * Samples::Rate));
 }
 
 float Peak(const Signal& signal) {

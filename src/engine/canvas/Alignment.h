@@ -23,5 +23,7 @@ constexpr auto EnumNames(Alignment) {
 // The place as fractions of the box, with (0, 0) at the lower left.
 inline glm::vec2 FractionsOf(Alignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {column * 0.5f, 1 - row * 0.5f};
 }

@@ -11,6 +11,6 @@ void AnalyticsLog::Start(const Settings& settings) {
 void AnalyticsLog::LogEvent(std::string_view name, const Parameters& parameters) {
     std::vector<std::string> pairs;
     for (const auto& [key, value] : parameters)
-        pairs.push_back(key + "=" + value);
+        pairs.push_back(fmt::format("{}={}", key, value));
     Log::Info("Analytics: {} {{{}}}", name, Join(pairs, ", "));
 }

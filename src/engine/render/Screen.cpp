@@ -2,6 +2,8 @@
 
 #include "base/Global.h"
 
+#include <glm/glm.hpp>
+
 namespace {
 
 struct ScreenState {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 Timeline::Timeline(const Tracked& target, float duration, Tweens::Begin begin)
     : Easing(std::bind_front(Evaluate, begin ? Ease::OutQuad : Ease::Linear)), _target(target.GetLifetime()),
@@ -75,8 +74,8 @@ void Timeline::SeekSteps(float time) {
 void Timeline::Rewind() {
     if (_apply && !IsOver())
         _apply(0);
-    for (Step& step : _steps | std::views::reverse) {
-        step.IsDone = false;
-        step.Motion->Rewind();
+    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
+        step->IsDone = false;
+        step->Motion->Rewind();
     }
 }

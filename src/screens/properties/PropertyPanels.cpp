@@ -10,6 +10,8 @@
 #include "rules/hero/ExpirienceModule.h"
 #include "units/stats/GameStats.h"
 
+#include <algorithm>
+
 void PropertyPanel::Setup(Game::Unit& hero) {
     _hero = &hero;
     _properties = GetObservedProperties(hero);

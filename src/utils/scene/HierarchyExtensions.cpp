@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 
-#include <ranges>
+#include <algorithm>
 
 SceneObject* ExtensionMethods::FindInChildren(const SceneObject& node, std::string_view name) {
     for (SceneObject* child : node.Children()) {
@@ -22,6 +22,6 @@ void LayerUtils::ChangeLayersRecursively(SceneObject& node, std::string_view lay
 }
 
 void TransformExtensions::DestroyChildren(SceneObject& parent) {
-    for (SceneObject* child : parent.Children() | std::views::reverse)
-        Destroy(*child);
+    const auto& children = parent.Children();
+    std::for_each(children.rbegin(), children.rend(), [](SceneObject* child) { Destroy(*child); });
 }

@@ -22,7 +22,8 @@ void TDWatches::UpdateTimerText() const {
 
 void TDWatches::CircleRays() const {
     for (size_t i = 0; i < _rays.size(); ++i) {
-        const float angle = glm::radians(static_cast<float>(360 / _rays.size() * i));
+        const size_t wholeDegrees = 360 / _rays.size() * i;
+        const float angle = glm::radians(static_cast<float>(wholeDegrees));
         _rays[i]->SetAnchoredPosition(glm::vec2(std::sin(angle), std::cos(angle)) * _rayDistance);
     }
 }

@@ -12,6 +12,10 @@
 #include "world/night/TowerDefenseContainer.h"
 #include "world/night/TowerDefenseService.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 namespace {
 
 bool IsEnemy(const Qel::Unit& unit) {

@@ -11,6 +11,8 @@
 #include "world/night/TowerDefenseContainer.h"
 #include "world/night/TowerDefenseService.h"
 
+#include <algorithm>
+
 namespace {
 
 // What a project is worth, in no unit but each other.

@@ -6,6 +6,8 @@
 #include "screens/storage/StorageView.h"
 #include "units/items/StorageManager.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 const StorageView& FindView(const SceneObject& screen, const std::string& storageId) {

@@ -19,6 +19,8 @@
 #include "world/buildings/BuildingEntity.h"
 #include "world/buildings/BuildingsService.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double SecondsBetweenVisits = 170;

@@ -13,6 +13,8 @@
 #include "world/buildings/BuildingEntity.h"
 #include "world/buildings/BuildingsService.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float AxeReach = 1.9f;

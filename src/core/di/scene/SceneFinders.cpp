@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 namespace {
 
@@ -59,7 +59,7 @@ std::vector<std::string> MaskFinder::SplitPath(std::string_view path) {
 
 SceneObject& MaskFinder::FindSceneObject(const std::vector<std::string>& names, bool rootSearch) {
     SceneObject* current = &FindStartNode(names.front(), rootSearch);
-    for (const std::string& name : names | std::views::drop(1)) {
+    for (const std::string& name : std::span(names).subspan(1)) {
         const auto child = std::ranges::find_if(current->Children(), [&](const SceneObject* candidate) {
             return name == AnyChild ? candidate->IsActiveInHierarchy() : candidate->Name() == name;
         });

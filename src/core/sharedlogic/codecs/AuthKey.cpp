@@ -22,7 +22,7 @@ std::string AuthKey::FindOrCreate(const std::filesystem::path& file) {
     std::array<uint8_t, 16> bytes;
     if (RAND_bytes(bytes.data(), bytes.size()) != 1)
         throw std::runtime_error("The system has no randomness to make a signing key from");
-    const std::string key = ToHex(bytes);
+    std::string key = ToHex(bytes);
     ReplaceFile(file, key + '\n', FileAccess::OwnerOnly);
     return key;
 }

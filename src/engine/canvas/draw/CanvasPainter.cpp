@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view VertexShader = R"(

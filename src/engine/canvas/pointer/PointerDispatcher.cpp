@@ -64,10 +64,10 @@ void PointerDispatcher::Dispatch() {
 
 PointerDispatcher::Press PointerDispatcher::Begin(const Touch& touch) {
     SceneObject* top = Pointer::ObjectAt(touch.Position);
-    const Press press{{touch.FingerId, touch.Position, touch.Position, top},
-                      Nearest<IPressHandler>(top),
-                      Nearest<IClickHandler>(top),
-                      Nearest<IDragHandler>(top)};
+    Press press{{touch.FingerId, touch.Position, touch.Position, top},
+                Nearest<IPressHandler>(top),
+                Nearest<IClickHandler>(top),
+                Nearest<IDragHandler>(top)};
     Send(press.Held, &IPressHandler::OnPointerDown, press.Event);
     return press;
 }

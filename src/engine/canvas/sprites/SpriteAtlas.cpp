@@ -50,7 +50,7 @@ SpriteRef SpriteAtlas::LoadSprite(std::string_view address) {
     const size_t colon = address.find(':');
     const bool namesAtlas = colon != address.npos;
     const SpriteAtlasRef atlas = Load(namesAtlas ? address.substr(0, colon) : DefaultPath);
-    const SpriteRef sprite =
+    SpriteRef sprite =
         atlas ? atlas->Find(std::string(namesAtlas ? address.substr(colon + 1) : address)) : nullptr;
     if (!sprite && reportedMissing->emplace(address).second)
         Log::Error("There is no sprite '{}'", address);

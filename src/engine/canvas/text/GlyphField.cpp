@@ -85,7 +85,7 @@ GlyphField MakeGlyphField(const Fonts& fonts, const Glyph& glyph) {
         for (int x = Oversampling / 2; x < fine.x; x += Oversampling) {
             const float outside = std::sqrt(toInk[y * fine.x + x]) - std::sqrt(toPaper[y * fine.x + x]);
             const float value = 0.5f - 0.5f * outside / (GlyphField::Margin * Oversampling);
-            field.Values.push_back(static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f));
+            field.Values.push_back(static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)));
         }
     }
     return field;

@@ -5,7 +5,10 @@
 #include "engine/resources/LoadingMark.h"
 #include "engine/resources/Resources.h"
 
+#include <fmt/core.h>
 #include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include "base/JsonFields.h"
 #include "engine/maths/Maths.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace {

@@ -55,15 +55,15 @@ Blackboard BlackboardOf(std::initializer_list<IBlackboardData*> records) {
 
 } // namespace
 
+Blackboard PursuingAIController::BuildBlackboard() {
+    return BlackboardOf({&_randomPointDestinationParameters, &_findTargetParameters, &_pursueTargetParameters,
+                         &_attackTargetParameters});
+}
+
 std::unique_ptr<Tree> AllyAiController::BuildBehaviourTree() {
     return TreeOf<
         Parallel<FindPlayerHeroTask, TeleportTask, Fight,
                  Walk<Selector<PursueTargetTask, Parallel<FollowTask>, RandomPointDestinationTask>>>>();
-}
-
-Blackboard AllyAiController::BuildBlackboard() {
-    return BlackboardOf({&_randomPointDestinationParameters, &_findTargetParameters, &_pursueTargetParameters,
-                         &_attackTargetParameters});
 }
 
 std::unique_ptr<Tree> ArcherAIController::BuildBehaviourTree() {
@@ -77,11 +77,6 @@ Blackboard ArcherAIController::BuildBlackboard() {
 
 std::unique_ptr<Tree> WolfAIController::BuildBehaviourTree() {
     return TreeOf<Parallel<Fight, Walk<Selector<PursueTargetTask, RandomPointDestinationTask>>>>();
-}
-
-Blackboard WolfAIController::BuildBlackboard() {
-    return BlackboardOf({&_randomPointDestinationParameters, &_findTargetParameters, &_pursueTargetParameters,
-                         &_attackTargetParameters});
 }
 
 std::unique_ptr<Tree> CampCharacterAIController::BuildBehaviourTree() {

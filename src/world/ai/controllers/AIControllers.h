@@ -5,11 +5,11 @@
 
 // One controller for each kind of behaviour. The trees themselves are in AIControllers.cpp.
 
-// Follows the hero, and fights whatever threatens him.
-class AllyAiController : public UnitAIController {
+// The parameters of those who wander, and run at an enemy to fight it.
+class PursuingAIController : public UnitAIController {
 public:
     static constexpr auto Fields(auto field) {
-        using S = AllyAiController;
+        using S = PursuingAIController;
         return std::tuple_cat(
             UnitAIController::Fields(field),
             std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters),
@@ -19,13 +19,17 @@ public:
     }
 
 private:
-    std::unique_ptr<BehaviourTree::BehaviourTree> BuildBehaviourTree() override;
     Blackboard BuildBlackboard() override;
 
     RandomPointDestinationParameters _randomPointDestinationParameters;
     FindTargetParameters _findTargetParameters;
     PursueTargetParameters _pursueTargetParameters;
     AttackTargetParameters _attackTargetParameters;
+};
+
+// Follows the hero, and fights whatever threatens him.
+class AllyAiController : public PursuingAIController {
+    std::unique_ptr<BehaviourTree::BehaviourTree> BuildBehaviourTree() override;
 };
 
 // Wanders, and shoots at enemies from a comfortable distance.
@@ -52,26 +56,8 @@ private:
 };
 
 // Wanders, and runs at enemies. It serves all wild melee creatures.
-class WolfAIController : public UnitAIController {
-public:
-    static constexpr auto Fields(auto field) {
-        using S = WolfAIController;
-        return std::tuple_cat(
-            UnitAIController::Fields(field),
-            std::tuple{field("_RandomPointDestinationParameters", &S::_randomPointDestinationParameters),
-                       field("_FindTargetParameters", &S::_findTargetParameters),
-                       field("_PursueTargetParameters", &S::_pursueTargetParameters),
-                       field("_AttackTargetParameters", &S::_attackTargetParameters)});
-    }
-
-private:
+class WolfAIController : public PursuingAIController {
     std::unique_ptr<BehaviourTree::BehaviourTree> BuildBehaviourTree() override;
-    Blackboard BuildBlackboard() override;
-
-    RandomPointDestinationParameters _randomPointDestinationParameters;
-    FindTargetParameters _findTargetParameters;
-    PursueTargetParameters _pursueTargetParameters;
-    AttackTargetParameters _attackTargetParameters;
 };
 
 // A villager, who works at one spot unless he has to defend himself.

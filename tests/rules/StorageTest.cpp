@@ -40,15 +40,40 @@ TEST(Storage, NegativeIndicesAndImpossibleCapacitiesThrow) {
     EXPECT_THROW(game.Run(StorageModule_CreateStorage{"box", -1}), std::out_of_range);
     EXPECT_THROW(game.Run(StorageModule_CreateStorage{"box", INT32_MAX}), std::out_of_range);
     EXPECT_THROW(game.Run(StorageModule_AlternateStorage{"bag", INT32_MAX}), std::out_of_range);
+    EXPECT_THROW(game.Run(StorageModule_AlternateStorage{"bag", 10'001}), std::out_of_range);
     EXPECT_FALSE(game.Module<StorageModule>().StorageExists("box"));
     EXPECT_THROW(game.Run(StorageModule_Clear{"bag", -1}), std::out_of_range);
     EXPECT_THROW(game.Run(StorageModule_TransferInternal{"bag", 0, -1}), std::out_of_range);
+    EXPECT_THROW(game.Run(StorageModule_TransferInternal{"bag", -1, 0}), std::out_of_range);
     EXPECT_THROW(game.Module<StorageModule>().GetData("bag", -1), std::out_of_range);
 
     EXPECT_EQ(game.Module<StorageModule>().GetData("bag", 1), ItemData{});
     EXPECT_TRUE(game.Module<StorageModule>().IsEmpty("box", -1));
     game.Run(StorageModule_AddItem{"Wood", 1, 1, "bag", 1});
     EXPECT_THAT(game.TakeEvents(), IsEmpty());
+}
+
+// Each of these stops at a check before the one that would throw, and a server replaying it must agree.
+TEST(Storage, MalformedCommandsStopAtTheirFirstFailingCheck) {
+    Playthrough game;
+    game.Fill("bag", {{"Wood", 3, 9}, Fresh});
+    game.Fill("chest", {Fresh});
+    const Bytes before = game.Module<StorageModule>().SerializedState();
+
+    EXPECT_NO_THROW(game.Run(StorageModule_AlternateStorage{"box", 20'000}));
+    EXPECT_NO_THROW(game.Run(StorageModule_TransferInternal{"bag", 1, -1}));
+    EXPECT_NO_THROW(game.Run(StorageModule_TransferInternal{"bag", -1, 2}));
+    EXPECT_NO_THROW(game.Run(StorageModule_TransferInternal{"box", -1, -2}));
+    EXPECT_NO_THROW(game.Run(StorageModule_TransferExternal{"bag", 1, "chest", -1}));
+    EXPECT_NO_THROW(game.Run(StorageModule_TransferExternal{"bag", -1, "chest", 1}));
+    EXPECT_NO_THROW(game.Run(StorageModule_TransferExternal{"bag", -1, "box", 0}));
+    EXPECT_EQ(game.Module<StorageModule>().SerializedState(), before);
+    EXPECT_THAT(game.TakeEvents(), IsEmpty());
+
+    Playthrough replayed;
+    ASSERT_NO_THROW(replayed.Logic().ApplyCommands(game.CommandLog()));
+    EXPECT_EQ(replayed.Logic().SerializedState(), game.Logic().SerializedState());
+    EXPECT_EQ(replayed.Logic().GetStateControlHash(), game.Logic().GetStateControlHash());
 }
 
 // Runs a command on a bag of one slot.

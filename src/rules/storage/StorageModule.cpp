@@ -181,8 +181,10 @@ void StorageModule::CreateStorage(const std::string& storageId, int32_t capacity
 
 void StorageModule::AlternateStorage(const std::string& storageId, int32_t capacity) {
     StorageState* storage = FindElement(State.Storages, &StorageState::Id, storageId);
+    if (!storage)
+        return;
     const size_t size = SlotCount(capacity);
-    if (storage && ElementsOf(storage->Slots).size() != size)
+    if (ElementsOf(storage->Slots).size() != size)
         EnsureList(storage->Slots).resize(size, StorageSlotState().Clear());
 }
 
@@ -259,13 +261,14 @@ void StorageModule::RemoveDurability(int32_t decrement, const std::string& stora
 }
 
 void StorageModule::TransferInternal(const std::string& storageId, int32_t fromIndex, int32_t toIndex) {
-    if (fromIndex == toIndex)
+    if (fromIndex == toIndex || !IsBelowSlotCount(storageId, fromIndex) ||
+        !IsBelowSlotCount(storageId, toIndex))
         return;
     StorageSlotState* source = FindSlot(storageId, fromIndex);
-    StorageSlotState* target = FindSlot(storageId, toIndex);
     const ItemDef* def = DefOf(source);
-    if (!def || !target)
+    if (!def)
         return;
+    StorageSlotState* target = FindSlot(storageId, toIndex);
 
     if (target->IsEmpty() && def->CanStack) {
         Split(*source, *target, *def);
@@ -282,13 +285,14 @@ void StorageModule::TransferInternal(const std::string& storageId, int32_t fromI
 
 void StorageModule::TransferExternal(const std::string& fromStorageId, int32_t fromIndex,
                                      const std::string& toStorageId, int32_t toIndex) {
-    if (fromStorageId == toStorageId)
+    if (fromStorageId == toStorageId || !IsBelowSlotCount(fromStorageId, fromIndex) ||
+        !IsBelowSlotCount(toStorageId, toIndex))
         return;
     StorageSlotState* source = FindSlot(fromStorageId, fromIndex);
-    StorageSlotState* target = FindSlot(toStorageId, toIndex);
     const ItemDef* def = DefOf(source);
-    if (!def || !target)
+    if (!def)
         return;
+    StorageSlotState* target = FindSlot(toStorageId, toIndex);
 
     if (target->ItemId == source->ItemId)
         Pour(*source, *target, GetStackLimit(*def));
@@ -306,6 +310,11 @@ void StorageModule::CheckDefaultState() {
 std::span<const StorageSlotState> StorageModule::SlotsOf(const std::string& storageId) const {
     const StorageState* storage = FindElement(State.Storages, &StorageState::Id, storageId);
     return storage ? ElementsOf(storage->Slots) : std::span<const StorageSlotState>();
+}
+
+bool StorageModule::IsBelowSlotCount(const std::string& storageId, int32_t slotIndex) const {
+    const StorageState* storage = FindElement(State.Storages, &StorageState::Id, storageId);
+    return storage && slotIndex < std::ssize(ElementsOf(storage->Slots));
 }
 
 const StorageSlotState* StorageModule::FindSlot(const std::string& storageId, int32_t slotIndex) const {

@@ -8,7 +8,8 @@
 
 // Owns every row of slots: the inventory, the equipment, the trash bucket and the traders' stock.
 // A storage that does not exist has no slots, and a slot past the end is empty: queries then give their
-// neutral answer and commands do nothing. A negative slot index throws.
+// neutral answer and commands do nothing. A negative slot index throws, once a command gets as far as
+// looking at that slot.
 class StorageModule : public SharedLogicModule<StorageModuleState> {
 public:
     static constexpr std::string_view TypeName = "StorageModule";
@@ -103,6 +104,10 @@ private:
     void CheckDefaultState() override;
 
     std::span<const StorageSlotState> SlotsOf(const std::string& storageId) const;
+    // False when the storage does not exist. A negative index passes here, and throws only when a command
+    // goes on to look at its slot: a drag checks both ends against the count, then the source, and only
+    // then the target.
+    bool IsBelowSlotCount(const std::string& storageId, int32_t slotIndex) const;
     const StorageSlotState* FindSlot(const std::string& storageId, int32_t slotIndex) const;
     StorageSlotState* FindSlot(const std::string& storageId, int32_t slotIndex);
     // Null for a missing or empty slot, and for an item without a definition.

@@ -213,6 +213,21 @@ TEST_F(SceneUtils, ChildrenAreSearchedDepthFirstAndClearedNowOrLater) {
         root.AddChild("Child");
     Extensions::ClearChildren(root, true);
     EXPECT_THAT(root.Children(), IsEmpty());
+
+    // A child whose end brings another goes with it; one that clears its own parent as it goes does not
+    // stall.
+    const auto onDestruction = [&](std::string_view name, std::function<void()> action) {
+        root.AddChild(std::string(name))
+            .AddComponent<EngineEventsProvider>()
+            .OnDestructionEvent.Subscribe(this, std::move(action));
+    };
+    onDestruction("Founder", [&root] { root.AddChild("Heir"); });
+    Extensions::ClearChildren(root, true);
+    EXPECT_THAT(root.Children(), IsEmpty());
+    onDestruction("Clearer", [&root] { Extensions::ClearChildren(root, true); });
+    root.AddChild("Bystander");
+    Extensions::ClearChildren(root, true);
+    EXPECT_THAT(root.Children(), IsEmpty());
 }
 
 TEST_F(SceneUtils, AnArcLiesWhereItsObjectFaces) {

@@ -13,11 +13,18 @@ void Extensions::ClearChildren(SceneObject& parent, const std::function<void(Sce
 }
 
 void Extensions::ClearChildren(SceneObject& parent, bool immediate) {
-    // A copy, since children that are destroyed at once leave the list.
-    for (SceneObject* child : std::vector(parent.Children())) {
-        if (immediate)
-            DestroyImmediately(*child);
-        else
+    if (!immediate) {
+        for (SceneObject* child : std::vector(parent.Children()))
             Destroy(*child);
+        return;
+    }
+    // Always the first child, read anew, so that one made while another is destroyed goes too. A child
+    // that stays where it was is already on its way out, and is stepped over.
+    size_t kept = 0;
+    while (kept < parent.Children().size()) {
+        SceneObject* child = parent.Children()[kept];
+        DestroyImmediately(*child);
+        if (kept < parent.Children().size() && parent.Children()[kept] == child)
+            ++kept;
     }
 }

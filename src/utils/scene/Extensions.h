@@ -41,7 +41,8 @@ inline glm::vec3 ToVector3XZ(glm::vec2 vector) {
 
 // Hands each child to `deactivator` by index, counting the children anew after every call.
 void ClearChildren(SceneObject& parent, const std::function<void(SceneObject&)>& deactivator);
-// Destroys the children, at once or at the end of the frame.
+// Destroys the children at the end of the frame, or at once; at once, a child made while another is
+// destroyed goes too.
 void ClearChildren(SceneObject& parent, bool immediate);
 
 } // namespace Extensions

@@ -33,8 +33,8 @@ void ItemStatsDispaly::Hide() const {
 std::string ItemStatsDispaly::FormatPerk(const PerkDef& def) const {
     const std::optional<float> share = def.Param1 == "Pct" ? TryParseFloat(def.Param0) : std::nullopt;
     const std::string value = share ? Format("{0}%", RoundToInt(*share * 100.0f)) : def.Param0;
-    return def.Param3.empty() ? _localization->Format(def.DescriptionKey, value)
-                              : _localization->Format(def.DescriptionKey, value, def.Param3);
+    const std::string text = _localization->Get(def.DescriptionKey);
+    return def.Param3.empty() ? Format(text, value) : Format(text, value, def.Param3);
 }
 
 void ItemStatsDispaly::OnCreate() {

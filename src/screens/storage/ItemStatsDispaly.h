@@ -21,7 +21,7 @@ public:
     void Show() const { SetPartsActive(true); }
     void Hide() const;
 
-    // The perk's description with its parameters filled in.
+    // The perk's description with its parameters filled in; a key without a text is filled in itself.
     std::string FormatPerk(const PerkDef& def) const;
 
     static constexpr auto Fields(auto field) {

@@ -189,4 +189,18 @@ TEST_F(InventoryTest, APerkShowsAShareAsPercentAndAnythingElseAsWritten) {
     }
 }
 
+TEST_F(InventoryTest, APerkWhoseKeyHasNoTextFillsInTheKeyItself) {
+    Open();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"+{0} crit", "", "+15% crit"}, {"{0} health every {1}", "5 s", "15% health every 5 s"}};
+    for (const auto& [key, extra, shown] : cases) {
+        PerkDef perk;
+        perk.DescriptionKey = key;
+        perk.Param0 = "0.15";
+        perk.Param1 = "Pct";
+        perk.Param3 = extra;
+        EXPECT_EQ(Scene::Find<ItemStatsDispaly>()->FormatPerk(perk), shown);
+    }
+}
+
 } // namespace

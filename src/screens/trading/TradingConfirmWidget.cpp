@@ -21,8 +21,8 @@ void TradingConfirmWidget::Setup(const ItemData& itemData, int fromSlotIndex,
     _fromSlotIndex = fromSlotIndex;
     _itemWidgetData = {
         .IconSprite = ItemWidgetData::Of(itemData).IconSprite, .ShowStack = true, .ShowPrice = true};
-    ShowPreview(itemData.stack, 1);
     SetUpSlider(def->SellOnlyFullStack);
+    OnSliderValueChanged(_slider->Value());
 
     _confirmButtonText->SetText(_localization->Get(state == State::Sell ? "trading/Sell" : "trading/Buy"));
     _confirmButton->OnClick.Clear();

@@ -121,6 +121,37 @@ TEST_F(TradingTest, SellsTheChosenAmountAndBuysWithTheProceeds) {
     EXPECT_EQ(CountInBag("Plank"), 0);
 }
 
+TEST_F(TradingTest, TheOfferShowsFromTheStartTheAmountOnTheSliderAndWhatItCosts) {
+    Give("Plank", 7);
+    Give("Brick", 99);
+    Open("Grocer");
+    // The preview's stack and its first price.
+    const auto shown = [] {
+        const auto textOf = [](std::string_view path) { return Node(path).GetComponent<Label>()->Text(); };
+        return textOf("Preview/Counter") + " for " + textOf("Preview/Price/First/Amount");
+    };
+    const TradingModule& trading = *Resolve<TradingModule>();
+    const auto sale = [&](const char* itemId, int amount) {
+        return std::to_string(amount) + " for " +
+               std::to_string(trading.GetItemSellPrice(itemId, "Grocer", amount)->front().Amount);
+    };
+
+    OfferToSell("Plank");
+    EXPECT_EQ(shown(), sale("Plank", 1));
+    TakeScreenshot("trading-offer-first");
+    Node("Amount").GetComponent<Slider>()->SetValue(6);
+    EXPECT_EQ(shown(), sale("Plank", 6));
+    Press(Node("Cancel"));
+
+    OfferToBuy("Bread");
+    EXPECT_EQ(shown(),
+              "1 for " + std::to_string(trading.GetItemBuyPrice("Bread", "Grocer", 1)->front().Amount));
+    Press(Node("Cancel"));
+
+    OfferToSell("Brick");
+    EXPECT_EQ(shown(), sale("Brick", 99) + "(F)");
+}
+
 TEST_F(TradingTest, EveryRefusalIsExplainedOrLiftsTheBlackout) {
     Give("Coin", 1);
     Open("Armourer");

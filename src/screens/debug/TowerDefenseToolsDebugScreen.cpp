@@ -14,9 +14,12 @@
 
 namespace {
 
-// Asked for at each use, since the screen can stay open while the camp reloads.
-TowerDefenseService& Nights() {
-    return *Resolve<TowerDefenseService>();
+// Asked for at each use, since the screen can stay open while the camp reloads. Only the camp has nights;
+// elsewhere the screen starts and clears nothing.
+Resolved<TowerDefenseService> Nights() {
+    if (!ContainerHolder::Container().IsRegistred<TowerDefenseService>())
+        return {};
+    return Resolve<TowerDefenseService>();
 }
 
 } // namespace
@@ -38,8 +41,9 @@ void TowerDefenseToolsDebugScreen::OnStart() {
 }
 
 void TowerDefenseToolsDebugScreen::SetupLevelSlider() const {
-    _levelSlider->SetRange(static_cast<float>(Nights().MinLevel()),
-                           static_cast<float>(Nights().MaxLevel() - 1));
+    if (const auto nights = Nights())
+        _levelSlider->SetRange(static_cast<float>(nights->MinLevel()),
+                               static_cast<float>(nights->MaxLevel() - 1));
 }
 
 void TowerDefenseToolsDebugScreen::OnLevelSliderValueChanged(float value) const {
@@ -51,12 +55,15 @@ void TowerDefenseToolsDebugScreen::OnLevelSliderValueChanged(float value) const 
 }
 
 void TowerDefenseToolsDebugScreen::OnStartLevelClick() const {
-    Nights().StartLevel(static_cast<int>(_levelSlider->Value()), static_cast<int>(_subLevelSlider->Value()));
+    if (const auto nights = Nights())
+        nights->StartLevel(static_cast<int>(_levelSlider->Value()),
+                           static_cast<int>(_subLevelSlider->Value()));
     OnClickExit();
 }
 
 void TowerDefenseToolsDebugScreen::OnClearLevelClick() const {
-    Nights().StopAndClearCurrentLevel();
+    if (const auto nights = Nights())
+        nights->StopAndClearCurrentLevel();
 }
 
 void TowerDefenseToolsDebugScreen::OnCompleteSubLevelClick() const {

@@ -144,4 +144,35 @@ TEST_F(DebugScreensTest, TheTowerDefenceToolsStartAndClearAChosenNightAndMoveThe
     EXPECT_FALSE(service->LevelInProgress());
 }
 
+// A scene of its own, which has none of the camp's services.
+class DebugScreensOutsideTheCampTest : public DebugScreensTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        RenderSystem::Instance().SetDrawsEveryFrame(false);
+        Provide("Scenes/Initialization", R"({"children": [
+            {"components": {"PlaygroundInitializer": {}}},
+            {"name": "Controller", "components": {"UserUnitController": {}, "PlaygroundSceneController": {
+                "cameraFollower": "#Eye", "userUnitController": "#Controller", "heroSpawnPoint": "#Spawn",
+                "heroId": "Hero", "playerTeam": "#Teams/Player"}}},
+            {"components": {"InventoryManager": {"StorageId": "Inventory", "StorageCapacity": 20},
+                "ExpirienceManager": {}, "EquipmentManager": {"StorageId": "Equipment", "SlotsIds":
+                    ["Weapon", "Body", "ToolLumber", "ToolMine", "Finger", "Neck", "Supplement", "Unit"]}}},
+            {"name": "Spawn"},
+            {"name": "Teams", "template": "Camp/Teams"},
+            {"name": "Eye", "tag": "MainCamera", "components": {"Camera": {}, "SimpleFollowCamera": {}}}]})");
+        Launch(SceneType::Initialization);
+        RunFrames(3);
+    }
+};
+
+TEST_F(DebugScreensOutsideTheCampTest, TheTowerDefenceToolsOpenAndCloseWhereThereAreNoNights) {
+    Open("TowerDefense");
+    EXPECT_TRUE(Resolve<Gui>()->IsScreenActive<TowerDefenseToolsDebugScreen>());
+    Click("Clear");
+    Click("Start");
+    EXPECT_FALSE(Resolve<Gui>()->IsScreenActive<TowerDefenseToolsDebugScreen>());
+    EXPECT_TRUE(Resolve<Gui>()->IsScreenActive<UserControllsOverlay>());
+}
+
 } // namespace

@@ -195,6 +195,38 @@ TEST_F(UnitStats, APeriodicModifierTicksEachSecondUntilItExpires) {
     EXPECT_THAT(unit.Modifiers(), IsEmpty());
 }
 
+// Float frame times add up to a hair more or less than a second, depending on the rate.
+TEST_F(UnitStats, AModifierOfWholeSecondsTicksOnEachOfThemAtAnyFrameRate) {
+    const std::vector<double> rates[] = {{1.0 / 30}, {1.0 / 60}, {1.0 / 144}, {0.01, 0.03, 0.025, 0.035}};
+    for (const std::vector<double>& frames : rates) {
+        SCOPED_TRACE(testing::PrintToString(frames));
+        Game::Unit& unit = MakeUnit("Dummy", players);
+        unit.health().SetValue(10);
+        const auto food = unit.AddModifier(Make<Unit::PeriodicRestoration>(1, Abs, unit.health()));
+        food->doesExpire = true;
+        food->expirationTimer = 10;
+
+        // The whole seconds at which a frame ended with a tick, and at which the food was gone.
+        std::vector<double> ticks;
+        double gone = 0;
+        double now = 0;
+        for (size_t frame = 0; now < 12; ++frame) {
+            clock->SetFrameSeconds(frames[frame % frames.size()]);
+            const float health = unit.health().Value();
+            RunFrames();
+            now += clock->FrameSeconds();
+            if (unit.health().Value() != health)
+                ticks.push_back(std::round(now * 1000) / 1000);
+            if (gone == 0 && unit.Modifiers().empty())
+                gone = std::round(now * 1000) / 1000;
+        }
+        EXPECT_THAT(ticks, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+        EXPECT_EQ(gone, 10);
+        EXPECT_EQ(unit.health().Value(), 20);
+        Destroy(unit.Object());
+    }
+}
+
 TEST_F(UnitStats, ATickThatKillsEndsTheOtherModifiers) {
     Game::Unit& unit = MakeUnit("Dummy", players);
     unit.AddModifier(Make<Unit::PeriodicRestoration>(50, Abs, unit.health()));

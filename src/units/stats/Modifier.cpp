@@ -6,6 +6,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// How near a timer must come to a whole second to be there. Frame times are floats, off by a few parts in
+// a hundred million, and this is far below the shortest frame.
+constexpr double Hair = 1e-4;
+
+// The exact count, unless the field has been set since the count was last written to it.
+double Resume(double count, float field) {
+    return static_cast<float>(count) == field ? count : field;
+}
+
+} // namespace
+
 namespace Qel {
 
 float Unit::Modifier::Sum(std::span<const Modifier* const> modifiers) {
@@ -27,14 +40,16 @@ float Unit::Modifier::Sum(std::span<const Modifier* const> modifiers) {
 
 Unit::Modifier::Progress Unit::Modifier::OnUpdate(float delta) {
     Progress progress;
-    tickTimer += delta;
-    progress.ticked = tickTimer >= 1;
+    _tickTimer = Resume(_tickTimer, tickTimer) + delta;
+    progress.ticked = _tickTimer >= 1 - Hair;
     if (progress.ticked)
-        tickTimer -= 1;
+        _tickTimer -= 1;
+    tickTimer = static_cast<float>(_tickTimer);
 
     if (doesExpire) {
-        expirationTimer -= delta;
-        progress.expired = expirationTimer <= 0;
+        _expirationTimer = Resume(_expirationTimer, expirationTimer) - delta;
+        progress.expired = _expirationTimer <= Hair;
+        expirationTimer = static_cast<float>(_expirationTimer);
     }
     return progress;
 }

@@ -26,7 +26,8 @@ public:
     // What a `Pct` value is multiplied by in the sum.
     virtual float BasicPctValue() const = 0;
 
-    // Advances the timers. A modifier ticks once a second, and at most once a frame.
+    // Advances the timers. A modifier ticks once a second, and at most once a frame. One that lasts d whole
+    // seconds ticks d times, the last time in the frame in which it expires.
     virtual Progress OnUpdate(float delta);
     virtual void OnTick(Qel::Unit&) {}
 
@@ -51,6 +52,13 @@ protected:
 
     // The value, or that share of the whole when it is a fraction.
     float AmountOf(float whole) const { return valueBehavior == ValueBehaviors::Pct ? value * whole : value; }
+
+private:
+    // The two timers above, counted without their rounding. A second of float frame times adds up to a hair
+    // more or less than 1, and summed in float the two timers drift apart by a frame within seconds: the
+    // last tick would then come a frame after the end, and so never.
+    double _expirationTimer = 0;
+    double _tickTimer = 0;
 };
 
 // Changes one property. A `Pct` value is a share of the property's basic value or, when the

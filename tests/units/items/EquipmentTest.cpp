@@ -183,7 +183,7 @@ TEST_F(PerksTest, FoodHealsOverTimeAlsoWhenItWasTheLast) {
     RunSeconds(5.5);
     EXPECT_EQ(Health(), 35);
     RunSeconds(10);
-    EXPECT_NEAR(Health(), 50, 3) << "the last tick may fall just after the end";
+    EXPECT_EQ(Health(), 50);
 }
 
 TEST_F(PerksTest, APotionKeepsItsCooldownWhileItsStackShrinks) {

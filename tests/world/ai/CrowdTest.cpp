@@ -22,4 +22,39 @@ TEST_F(CrowdTest, LivingFriendsAndStrangersPushTheHarderTheNearerTheyStand) {
     EXPECT_LT(glm::distance(push(), {0, 0, 0.2f}), 1e-3f);
 }
 
+// Eight friends stand round a walker, each just within its reach, and the group moves across the field in
+// small steps, so that they fall on every side of the boundaries between the cells. Then a unit far off makes
+// the cells grow.
+TEST_F(CrowdTest, EveryFriendWithinReachPushesWhereverTheCellsDivideThem) {
+    constexpr float Radius = 5;
+    constexpr std::array<glm::vec3, 8> offsets{{{4.9f, 0, 0},
+                                                {-4.8f, 0, 0.5f},
+                                                {0.3f, 0, 4.7f},
+                                                {0, 0, -4.95f},
+                                                {3.4f, 0, 3.4f},
+                                                {-3.3f, 0, -3.5f},
+                                                {3.5f, 0, -3.2f},
+                                                {-3.4f, 0, 3.3f}}};
+    glm::vec3 expected(0);
+    for (const glm::vec3 offset : offsets)
+        expected -= glm::normalize(offset) * (1 - glm::length(offset) / Radius);
+
+    Game::Unit& walker = MakeUnit("Dummy", players);
+    std::vector<Game::Unit*> friends;
+    for (size_t index = 0; index < offsets.size(); ++index)
+        friends.push_back(&MakeUnit("Dummy", index % 2 ? towers : chickens, offsets[index]));
+    for (const glm::vec3 faraway : {glm::vec3(-30, 0, -30), glm::vec3(-700, 0, 900)}) {
+        MakeUnit("Dummy", monsters, faraway);
+        for (int step = 0; step < 16; ++step) {
+            const glm::vec3 place = glm::vec3(1, 0, 0.7f) * (0.45f * static_cast<float>(step));
+            SCOPED_TRACE(testing::Message() << "walker at " << place.x << ", " << place.z);
+            walker.Object().SetPosition(place);
+            for (size_t index = 0; index < offsets.size(); ++index)
+                friends[index]->Object().SetPosition(place + offsets[index]);
+            RunFrames();
+            EXPECT_LT(glm::distance(Crowd::OfThisFrame().PushOn(walker, Radius), expected), 1e-4f);
+        }
+    }
+}
+
 } // namespace

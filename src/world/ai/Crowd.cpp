@@ -7,6 +7,7 @@
 #include "units/unit/Unit.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -40,7 +41,7 @@ void Crowd::Gather() {
             _teams.push_back(unit->Team());
         }
     }
-    _near.resize(_positions.size());
+    _isNear.resize((_positions.size() + 63) / 64);
     SortIntoCells();
 }
 
@@ -103,28 +104,29 @@ glm::vec3 Crowd::PushOn(const Qel::Unit& unit, float radius) {
     const int firstRow = CellAlong(position.z - radius, _corner.y, _rows - 1);
     const int lastRow = CellAlong(position.z + radius, _corner.y, _rows - 1);
 
-    // Without a branch, which the processor could not foresee.
-    size_t count = 0;
+    // Each unit within reach sets its bit, without a branch, which the processor could not foresee. The
+    // bits are then read in the order of the units, for less than sorting them would cost.
+    std::ranges::fill(_isNear, 0);
     for (int row = firstRow; row <= lastRow; ++row) {
         const size_t rowStart = static_cast<size_t>(row * _columns);
         const auto begin = _byCell.begin() + _cellStarts[rowStart + static_cast<size_t>(firstColumn)];
         const auto end = _byCell.begin() + _cellStarts[rowStart + static_cast<size_t>(lastColumn) + 1];
         for (const uint32_t other : std::span(begin, end)) {
             const glm::vec3 offset = _positions[other] - position;
-            _near[count] = other;
-            count += glm::dot(offset, offset) < radius * radius;
+            _isNear[other / 64] |= uint64_t{glm::dot(offset, offset) < radius * radius} << other % 64;
         }
     }
-    const std::span near = std::span(_near).first(count);
-    std::ranges::sort(near);
 
     const Team* team = unit.Team();
     glm::vec3 push(0);
-    for (const uint32_t other : near) {
-        const glm::vec3 offset = _positions[other] - position;
-        const float distance = glm::length(offset);
-        if (distance > LeastDistance && !Team::IsEnemyWith(team, _teams[other]))
-            push -= offset / distance * (1 - distance / radius);
+    for (size_t word = 0; word < _isNear.size(); ++word) {
+        for (uint64_t bits = _isNear[word]; bits != 0; bits &= bits - 1) {
+            const size_t other = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+            const glm::vec3 offset = _positions[other] - position;
+            const float distance = glm::length(offset);
+            if (distance > LeastDistance && !Team::IsEnemyWith(team, _teams[other]))
+                push -= offset / distance * (1 - distance / radius);
+        }
     }
     return push;
 }

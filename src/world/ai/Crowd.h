@@ -45,6 +45,6 @@ private:
     std::vector<uint32_t> _cellStarts;
     // The cell of each unit, or -1.
     std::vector<int> _cellOf;
-    // Room for an index to every one of them.
-    std::vector<uint32_t> _near;
+    // A bit for each unit, set for those within a walker's reach.
+    std::vector<uint64_t> _isNear;
 };

@@ -17,7 +17,10 @@
 #include "world/night/HolyTree.h"
 #include "world/spawning/UnitsCreationService.h"
 
+#include <fmt/core.h>
+
 using testing::Contains;
+using testing::IsEmpty;
 
 namespace {
 
@@ -90,6 +93,27 @@ TEST_F(ContentTest, AllThatTheHeroCanFocusOnHasAMarkerAndCanBeWalkedUpTo) {
             Navigation::FindPath(Hero().Position(), Navigation::NearestPoint(place, 10).value(), corners));
         EXPECT_LT(glm::distance(corners.back(), place), thing->CircleWidgetRadius() + 2) << object.Path();
     }
+}
+
+TEST_F(ContentTest, NoPlaceInTheCampTrapsTheHero) {
+    // A fence, a pen or a huddle of props with a narrow way in leaves ground on the mesh that is cut off
+    // from the rest: the hero squeezes in and cannot find the way out.
+    const glm::vec3 tree = Navigation::NearestPoint(Scene::Find<HolyTree>()->WorldPosition(), 10).value();
+    std::vector<glm::vec3> corners;
+    std::vector<std::string> cutOff;
+    int walkable = 0;
+    for (float x = -57; x <= 57; x += 0.5f) {
+        for (float z = -57; z <= 57; z += 0.5f) {
+            const std::optional<glm::vec3> place = Navigation::NearestPoint({x, 0, z}, 0.1f);
+            if (!place)
+                continue;
+            ++walkable;
+            if (!Navigation::FindPath(*place, tree, corners) || glm::distance(corners.back(), tree) > 0.5f)
+                cutOff.push_back(fmt::format("({}, {})", x, z));
+        }
+    }
+    EXPECT_GT(walkable, 30000);
+    EXPECT_THAT(cutOff, IsEmpty());
 }
 
 TEST_F(ContentTest, TheHerosSideNeverWoundsItsOwn) {

@@ -1,9 +1,11 @@
 #include "ContentFiles.h"
+#include "core/sharedlogic/definitions/Definitions.h"
 #include "ui/localization/LocalizationData.h"
 
 #include <regex>
 
 using testing::Contains;
+using testing::HasSubstr;
 
 namespace {
 
@@ -40,6 +42,40 @@ TEST_F(ContentTest, EveryTextIsInEveryLocaleWithTheSameMarkup) {
         for (const auto& [key, original] : english) {
             EXPECT_NE(texts.Get(key), "") << key << " in " << locale;
             EXPECT_EQ(Markup(texts.Get(key)), Markup(original)) << key << " in " << locale;
+        }
+    }
+}
+
+// The details panel gives each perk of an item a line: its text, with the perk's first parameter
+// in place of {0}. That is the value of every class that has one, so the text must show it; a
+// perk that works over some seconds must name that number of seconds.
+TEST_F(ContentTest, EveryPerkOfAnItemSaysWhatItDoesInEveryLocale) {
+    const Definitions& defs = *Resolve<Definitions>();
+    LocalizationData& texts = *Resolve<LocalizationData>();
+    const std::vector<std::string> keys = texts.Keys();
+    for (const ItemPerkDef& grant : defs.ItemPerkDefs) {
+        SCOPED_TRACE(grant.PerkId);
+        const PerkDef* perk = defs.PassivePerkDefDict.Find(grant.PerkId);
+        if (!perk)
+            perk = defs.ActivePerkDefDict.Find(grant.PerkId);
+        ASSERT_TRUE(perk);
+        ASSERT_THAT(keys, Contains(perk->DescriptionKey));
+
+        const PerkMetaDef& meta = *defs.PerkMetaDefs.Find(&PerkMetaDef::Class, perk->Class);
+        EXPECT_LE(meta.ValueIndex, 0);
+        const std::array<std::string, 10> names = meta.Parameters();
+        const auto duration = std::ranges::find(names, "duration");
+        for (const std::string& locale : texts.Languages()) {
+            texts.SetCurrentLocale(locale);
+            const std::string text = texts.Get(perk->DescriptionKey);
+            if (meta.ValueIndex == 0) {
+                EXPECT_THAT(text, HasSubstr("{0}")) << locale;
+            }
+            if (duration != names.end()) {
+                const std::regex seconds("(^|\\D)" + perk->Parameters()[duration - names.begin()] +
+                                         "(\\D|$)");
+                EXPECT_TRUE(std::regex_search(text, seconds)) << locale << ": " << text;
+            }
         }
     }
 }

@@ -132,12 +132,13 @@ TEST_F(CampMarkersTest, ACardServesTheHeroAgainAfterHeFellBesideIt) {
 TEST_F(CampMarkersTest, ALockedCardGivesOnlyTheReasonsThatHold) {
     Give("Wood", 20);
     Visit("Market");
-    EXPECT_EQ(LabelOn(Card("Reasons")).Text(), "Build first: <Sawmill>");
+    EXPECT_EQ(LabelOn(Card("Reasons")).Text(), "Build first: <Sawmill>, one of the ruins south of the tree");
     EXPECT_FALSE(Card("Costs").IsActive());
     EXPECT_FALSE(Card("Button").IsActive());
 
     Visit("Armoury");
-    EXPECT_EQ(LabelOn(Card("Reasons")).Text(), "Needs Holy Tree level 2\nBuild first: <Market>");
+    EXPECT_EQ(LabelOn(Card("Reasons")).Text(),
+              "Needs Holy Tree level 2\nBuild first: <Market>, one of the ruins south of the tree");
 }
 
 TEST_F(CampMarkersTest, TheHudAndTheInventoryCoverTheMarkers) {

@@ -225,30 +225,44 @@ TEST_F(CommandProcessorTest, AProfileThatCannotBeLoadedIsNotAdopted) {
 
 class FailingWrites : public CommandProcessorTest, public testing::WithParamInterface<Mode> {
 protected:
-    // Makes two commands while the writes fail, and expects both to be saved and uploaded once afterwards.
+    // Makes three commands while the writes fail, the last while the second is on its way up, and expects
+    // all three to be saved and uploaded once afterwards. The failure is told once, and so is its end; no
+    // flush says that it saved more than the disk holds.
     void ExpectNothingLost(const std::string& breakDatabase, const std::string& mendDatabase) {
         Boot(GetParam());
         if (GetParam() != Mode::Local)
             Ask();
         RequestQueueEventProcessor::OnSharedLogicExceptionEvent.Subscribe(this, [] { ADD_FAILURE(); });
+        Processor().OnSaveFailed.Subscribe(this, [this](const StorageException& error) {
+            told.push_back(error.IsDiskFull() ? "full" : "failed");
+        });
+        Processor().OnSaveRestored.Subscribe(this, [this] { told.push_back("restored"); });
+        Processor().OnSyncFinished.Subscribe(this, [](int32_t serial) { EXPECT_GE(SavedSerial(), serial); });
 
         SQLite::Database other = OpenDatabase();
         other.exec(breakDatabase);
         DoSomething();
         Play(0.5);
         DoSomething();
-        Play(0.5);
+        RunFrames();
+        DoSomething();
+        RunFrames();
         EXPECT_EQ(saves, 0);
         EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+        EXPECT_THAT(told, ElementsAre("failed"));
 
         other.exec(mendDatabase);
-        ASSERT_TRUE(PlayUntil([] { return SavedSerial() == 2; }));
+        RunFrames();
+        ASSERT_TRUE(PlayUntil([] { return SavedSerial() == 3; }));
         ASSERT_TRUE(PlayUntilUploaded());
+        EXPECT_THAT(told, ElementsAre("failed", "restored"));
         Serials uploaded;
         for (const Serials& batch : Batches())
             uploaded.insert(uploaded.end(), batch.begin(), batch.end());
-        EXPECT_EQ(uploaded, (GetParam() == Mode::Local ? Serials{} : Serials{1, 2}));
+        EXPECT_EQ(uploaded, (GetParam() == Mode::Local ? Serials{} : Serials{1, 2, 3}));
     }
+
+    std::vector<std::string> told;
 };
 
 TEST_P(FailingWrites, ALockedDatabaseLosesNothing) {

@@ -63,6 +63,21 @@ TEST_F(StorageTest, ABrokenDatabaseDoesNotPassForAnEmptyOne) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no such table"), HasSubstr("junk.sqlite")));
 }
 
+TEST_F(StorageTest, AFailureIsLoggedOnceWithWhatFailedAndWhy) {
+    OpenDatabase().exec(
+        "create trigger Full before insert on UserProfile begin select raise(fail, 'disk is full'); end;"
+        "create trigger Fuller before insert on StringPair begin select raise(fail, 'disk is full'); end;");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(Store().SetUserProfile(Bytes{1}), StorageException);
+        Store().SetString("key", "value");
+    }
+    OpenDatabase().exec("drop table StringPair");
+    EXPECT_EQ(Store().GetString("key", "none"), "none");
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("Storage: UserProfile.set: disk is full", "Storage: SetString: disk is full",
+                            "Storage: GetString: no such table: StringPair"));
+}
+
 TEST_F(StorageTest, ASaveThatIsSetAsideStaysReadableAndIsNeverOverwritten) {
     Store().SetUserProfile(Bytes{1});
     const std::filesystem::path first = Store().SetAside();

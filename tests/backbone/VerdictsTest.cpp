@@ -11,6 +11,8 @@
 #include "ui/localization/LocalizationData.h"
 #include "ui/messagebox/GenericMessageBoxScreen.h"
 
+#include <SQLiteCpp/Database.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -103,6 +105,33 @@ TEST_F(VerdictsTest, OnlyTheFirstFatalEventIsShownAndNoneInLocalMode) {
             EXPECT_THAT(Boxes(), IsEmpty());
         else
             EXPECT_THAT(Boxes(), ElementsAre("SystemErrorException: first"));
+    }
+}
+
+// Not a fatal event: the queue goes on. The player may close the box, or leave it to give way to the next.
+TEST_F(VerdictsTest, InEveryModeASaveThatFailsIsToldOnceAndSoIsItsReturn) {
+    for (const Mode mode : {Mode::Local, Mode::Offline, Mode::Online}) {
+        Boot(mode);
+        SQLite::Database other = OpenDatabase();
+        other.exec("begin immediate");
+        for (int round = 0; round < 3; ++round) {
+            DoSomething();
+            Play(0.5);
+        }
+        EXPECT_THAT(Boxes(), ElementsAre("SystemSaveFailedCaption: SystemSaveFailedDescription"));
+        EXPECT_FALSE(Queue().IsFrozen() || verdicts->CriticalError());
+        if (mode == Mode::Local) {
+            mouse.Click(*Scene::Find<GenericMessageBoxScreen>()->Object().FindDescendant("ButtonA"));
+            DoSomething();
+            Play(0.5);
+            EXPECT_THAT(Boxes(), IsEmpty());
+        }
+
+        other.exec("rollback");
+        ASSERT_TRUE(PlayUntil([] { return SavedSerial() == Logic().CommandSerialNumber(); }));
+        Play(0.5);
+        EXPECT_THAT(Boxes(), ElementsAre("SystemSaveRestoredCaption: SystemSaveRestoredDescription"));
+        EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("database is locked")));
     }
 }
 

@@ -1,19 +1,26 @@
+#include "backbone/commands/CommandProcessor.h"
 #include "backbone/commands/SharedLogicCommand.h"
 #include "backbone/storage/Storage.h"
 #include "base/Files.h"
 #include "core/protocol/DefsData.h"
+#include "core/protocol/UserProfile.h"
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "engine/Application.h"
+#include "engine/canvas/graphics/Label.h"
 #include "formats/MessagePack.h"
 #include "startup/DataFolderLock.h"
 #include "support/base/BadDisk.h"
 #include "support/base/Rounds.h"
 #include "support/game/GameTest.h"
+#include "ui/localization/ILocalization.h"
+#include "ui/messagebox/GenericMessageBoxScreen.h"
 
 #include <SQLiteCpp/Database.h>
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 namespace {
@@ -68,20 +75,96 @@ protected:
         return hasEnded ? Outcome::Ended : Outcome::BegunAnew;
     }
 
-    Bytes saved;
-};
+    // Each message box on the screen, as "caption: description".
+    static std::vector<std::string> Boxes() {
+        std::vector<std::string> boxes;
+        for (const GenericMessageBoxScreen* box : Scene::FindAll<GenericMessageBoxScreen>()) {
+            const auto text = [&](const char* name) {
+                return box->Object().FindDescendant(name)->GetComponent<Label>()->Text();
+            };
+            boxes.push_back(text("Caption") + ": " + text("Description"));
+        }
+        return boxes;
+    }
 
-TEST_F(DamagedDataTest, ADiskThatFillsDuringPlayIsReportedOnceAndLosesNothingOnceThereIsRoom) {
-    Restart();
-    {
-        const FullDisk disk(0);
+    static std::string Box(std::string_view captionKey, std::string_view descriptionKey) {
+        const auto texts = Resolve<ILocalization>();
+        return texts->Get(captionKey) + ": " + texts->Get(descriptionKey);
+    }
+
+    static int32_t StoredSerial() {
+        return Serializer::Deserialize<S::UserProfile>(Resolve<IStorage>()->UserProfile().value())
+            .CommandSerialNumber;
+    }
+
+    void RestartAndWatchSaves() {
+        Restart();
+        reported = StoredSerial();
+        CommandProcessor::Instance().OnSyncFinished.Subscribe(&watch, [this](int32_t serial) {
+            EXPECT_GE(StoredSerial(), serial);
+            reported = serial;
+        });
+    }
+
+    // Fills the disk during play, twice: room is made the first time, and the game is quit the second. Each
+    // time the player is told once that the progress cannot be saved, and the first time once that it can
+    // again. The last save stands, and what the game said it saved is never more than is on the disk.
+    void ExpectAFullDiskToBeToldAndToCostNothingSaved(const std::function<void()>& fill,
+                                                      const std::function<void()>& empty,
+                                                      std::string_view descriptionKey) {
+        RestartAndWatchSaves();
+        const std::string failed = Box("SystemSaveFailedCaption", descriptionKey);
+
+        fill();
         Give("Stone", 2);
         RunSeconds(1);
         EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("disk")).Times(1));
+        ASSERT_THAT(Boxes(), ElementsAre(failed));
+        mouse.Click(*Scene::Find<GenericMessageBoxScreen>()->Object().FindDescendant("ButtonA"));
+        Give("Stone", 1);
+        RunSeconds(1);
+        EXPECT_THAT(Boxes(), IsEmpty());
+        EXPECT_EQ(StoredSerial(), reported);
+
+        empty();
+        RunFrames();
+        EXPECT_THAT(Boxes(), ElementsAre(Box("SystemSaveRestoredCaption", "SystemSaveRestoredDescription")));
+        EXPECT_EQ(reported, Resolve<ISharedLogic>()->CommandSerialNumber());
+        RestartAndWatchSaves();
+        EXPECT_EQ(CountInBag("Stone"), 3);
+
+        fill();
+        Give("Bone");
+        RunSeconds(1);
+        EXPECT_THAT(Boxes(), ElementsAre(failed));
+        EXPECT_EQ(StoredSerial(), reported);
+        StopEngine();
+        log.TakeErrors();
+        empty();
+        ExpectTheSaveToLoad();
+        EXPECT_EQ(CountInBag("Stone"), 3);
+        EXPECT_EQ(CountInBag("Bone"), 0);
     }
-    RunFrames();
-    ExpectTheSaveToLoad();
-    EXPECT_EQ(CountInBag("Stone"), 2);
+
+    Bytes saved;
+    // The serial number of the last save that the game has told of.
+    int32_t reported = 0;
+    Tracked watch;
+};
+
+// A limit on the size of a file stands in for a full disk, but it is no use to free space then.
+TEST_F(DamagedDataTest, ADiskThatFillsDuringPlayIsReportedOnceAndLosesNothingOnceThereIsRoom) {
+    std::optional<FullDisk> disk;
+    ExpectAFullDiskToBeToldAndToCostNothingSaved([&] { disk.emplace(0); }, [&] { disk.reset(); },
+                                                 "SystemSaveFailedDescription");
+}
+
+TEST_F(DamagedDataTest, AFileSystemThatFillsUpDuringPlayAsksForRoom) {
+    const SmallDisk disk(dataFolder.Path(), 4 << 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "A file system cannot be mounted here.";
+    ExpectAFullDiskToBeToldAndToCostNothingSaved([&] { disk.Fill(); }, [&] { disk.Empty(); },
+                                                 "SystemSaveFailedDiskFull");
 }
 
 TEST_F(DamagedDataTest, HoweverLittleRoomThereIsTheLastSaveStands) {

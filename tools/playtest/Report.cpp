@@ -56,9 +56,8 @@ Routine Report::WatchSaves() {
     while (!ContainerHolder::Container().IsRegistred<ISharedLogic>())
         co_await NextFrame();
 
-    CommandProcessor::Instance().OnSyncFinished.Subscribe(this, [] {
-        PrintLine(fmt::format(R"({{"event":"saved","serial":{}}})",
-                              Resolve<ISharedLogic>()->CommandSerialNumber()));
+    CommandProcessor::Instance().OnSyncFinished.Subscribe(this, [](int32_t serialNumber) {
+        PrintLine(fmt::format(R"({{"event":"saved","serial":{}}})", serialNumber));
     });
     Resolve<RequestQueue>()->OnFailed.Subscribe(this, [this](const Response*, const std::exception& error) {
         Log::Error("Playtest: the backend has refused a request: {}", error.what());

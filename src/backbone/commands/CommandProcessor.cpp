@@ -249,9 +249,11 @@ void CommandProcessor::FlushAsConfigured(bool isBufferDue) {
             FlushOffline();
         else
             FlushOnline();
-    } catch (const StorageException&) {
+    } catch (const StorageException& error) {
         // The store has logged it. Nothing is lost as long as a later flush gets through.
         _storage->Rollback();
+        if (_isSaveOwed && !std::exchange(_isSaveFailing, true))
+            OnSaveFailed.Raise(error);
     }
 }
 
@@ -259,7 +261,7 @@ void CommandProcessor::FlushLocal() {
     _isSaveOwed = true;
     _storage->SetUserProfile(_sharedLogic->SerializedState());
     BufferedCommands().clear();
-    FinishSave();
+    FinishSave(_sharedLogic->CommandSerialNumber());
 }
 
 void CommandProcessor::FlushOffline() {
@@ -278,8 +280,10 @@ void CommandProcessor::FlushOffline() {
 void CommandProcessor::FlushOnline() {
     if (NoRequestInProgress()) {
         SendCommandsToServer(_ramBuffer, _sharedLogic->GetStateControlHash());
-        if (!BufferedCommands().empty())
+        if (!BufferedCommands().empty()) {
             _unsavedState = _sharedLogic->SerializedState();
+            _unsavedSerialNumber = _sharedLogic->CommandSerialNumber();
+        }
         BufferedCommands().clear();
     }
     if (!_unsavedState)
@@ -288,7 +292,7 @@ void CommandProcessor::FlushOnline() {
     _isSaveOwed = true;
     _storage->SetUserProfile(_unsavedState);
     _unsavedState.reset();
-    FinishSave();
+    FinishSave(_unsavedSerialNumber);
 }
 
 bool CommandProcessor::WriteCommandsToStore() {
@@ -318,7 +322,7 @@ bool CommandProcessor::WriteCommandsToStore() {
 
     const std::vector<int32_t> written = SerialNumbersOf(BufferedCommands());
     BufferedCommands().clear();
-    FinishSave();
+    FinishSave(_sharedLogic->CommandSerialNumber());
     LogSerialNumbers("Commands written to disk", written);
     return true;
 }
@@ -352,9 +356,11 @@ std::optional<CommandBatch> CommandProcessor::ReadBatchFromStore() {
     return std::nullopt;
 }
 
-void CommandProcessor::FinishSave() {
+void CommandProcessor::FinishSave(int32_t serialNumber) {
     _isSaveOwed = false;
-    OnSyncFinished.Raise();
+    OnSyncFinished.Raise(serialNumber);
+    if (std::exchange(_isSaveFailing, false))
+        OnSaveRestored.Raise();
 }
 
 void CommandProcessor::SendCommandsToServer(const CommandBatch& batch, int32_t hash) {

@@ -14,6 +14,7 @@ class Config;
 class IStorage;
 class RequestQueue;
 class SharedTime;
+class StorageException;
 struct RequestQueueItem;
 struct Response;
 
@@ -24,14 +25,18 @@ struct Response;
 //   offline   saves the commands and the state together, then uploads the stored log;
 //   online    uploads the commands, then saves the state.
 //
-// A save that fails is tried again at every flush. After a command has thrown, the state is half changed:
-// nothing more is run or saved, so the last good save stands. Game code sends through SharedLogicCommand.
+// A save that fails is tried again at every flush, and told once. After a command has thrown, the state is
+// half changed: nothing more is run or saved, so the last good save stands. Game code sends through
+// SharedLogicCommand.
 class CommandProcessor : public Component {
 public:
     // After the shared logic has run a command, before its deferred events.
     Event<> OnCommandProcessed;
-    // After a flush has put the state on the disk.
-    Event<> OnSyncFinished;
+    // After a flush has put the state on the disk, with the serial number of the last command in it.
+    Event<int32_t> OnSyncFinished;
+    // When saves begin to fail, and when one gets through again. A failure that lasts is raised once.
+    Event<const StorageException&> OnSaveFailed;
+    Event<> OnSaveRestored;
     // Set by a verdict that replaced the stored profile: commands do nothing from then on.
     bool BlockedUntilGameRestart = false;
 
@@ -102,7 +107,7 @@ private:
     void FlushOnline();
     bool WriteCommandsToStore();
     std::optional<CommandBatch> ReadBatchFromStore();
-    void FinishSave();
+    void FinishSave(int32_t serialNumber);
 
     void SendCommandsToServer(const CommandBatch& batch, int32_t hash);
     void RemoveUploadedCommands(const std::vector<int32_t>& serialNumbers);
@@ -118,8 +123,9 @@ private:
 
     // The commands executed since the last flush.
     CommandBatch _ramBuffer;
-    // Online: the state that goes with the last upload, until it has been saved.
+    // Online: the state that goes with the last upload, until it has been saved, and its serial number.
     std::optional<Bytes> _unsavedState;
+    int32_t _unsavedSerialNumber = 0;
     std::shared_ptr<RequestQueueItem> _syncRequest;
     double _lastServerSyncTimestamp = 0;
     std::string _lastCriticalError;
@@ -128,6 +134,7 @@ private:
     // Stays set when a command throws.
     bool _commandInProgress = false;
     bool _isSaveOwed = false;
+    bool _isSaveFailing = false;
     bool _syncAllowed = true;
 };
 

@@ -1,9 +1,11 @@
 #include "backbone/requests/RequestQueueEventProcessor.h"
 
 #include "backbone/Config.h"
+#include "backbone/commands/CommandProcessor.h"
 #include "backbone/requests/GenericStatusMessage.h"
 #include "backbone/requests/RequestQueue.h"
 #include "backbone/requests/SharedTime.h"
+#include "backbone/storage/IStorage.h"
 #include "base/Format.h"
 #include "base/JsonFields.h"
 #include "base/Log.h"
@@ -80,6 +82,9 @@ void RequestQueueEventProcessor::TryShowMaintenanceMessagebox() {
 void RequestQueueEventProcessor::OnStart() {
     using Self = RequestQueueEventProcessor;
     BuildUp(this);
+    CommandProcessor& processor = CommandProcessor::Instance();
+    processor.OnSaveFailed.Subscribe(this, &Self::OnSaveFailed);
+    processor.OnSaveRestored.Subscribe(this, &Self::OnSaveRestored);
     if (_config->UseLocalState)
         return;
 
@@ -230,6 +235,15 @@ void RequestQueueEventProcessor::CompareDefinitions(const DataCollection& collec
         Log::Error("Definitions '{}' are different on client and server", table);
 }
 
+void RequestQueueEventProcessor::OnSaveFailed(const StorageException& error) {
+    ShowSaveNotice("SystemSaveFailedCaption",
+                   error.IsDiskFull() ? "SystemSaveFailedDiskFull" : "SystemSaveFailedDescription");
+}
+
+void RequestQueueEventProcessor::OnSaveRestored() {
+    ShowSaveNotice("SystemSaveRestoredCaption", "SystemSaveRestoredDescription");
+}
+
 bool RequestQueueEventProcessor::EnterCriticalState() {
     if (std::exchange(_criticalError, true))
         return false;
@@ -287,4 +301,21 @@ void RequestQueueEventProcessor::ShowFinalNotice(std::string_view captionKey, st
     GenericMessageBoxDef box = Notice(captionKey, std::move(description));
     box.CantClose = true;
     GenericMessageBoxScreen::Show(box);
+}
+
+// Not through the critical gate: the game goes on, and so does the queue.
+void RequestQueueEventProcessor::ShowSaveNotice(std::string_view captionKey,
+                                                std::string_view descriptionKey) {
+    CloseSaveNotice();
+    _saveNotice = GenericMessageBoxScreen::Show(
+        {.Caption = Text(captionKey),
+         .Description = Text(descriptionKey),
+         .ButtonALabel = Text("common/Ok"),
+         .ButtonAAction = [self = Ref<RequestQueueEventProcessor>(this)] { self->CloseSaveNotice(); },
+         .AutoHide = false});
+}
+
+void RequestQueueEventProcessor::CloseSaveNotice() {
+    if (const Ref<GenericMessageBoxScreen> box = std::exchange(_saveNotice, nullptr))
+        _gui->Close(box->Object());
 }

@@ -12,14 +12,15 @@ class IGameDefinitions;
 class ILocalization;
 class RequestQueue;
 class SharedTime;
+class StorageException;
 struct DataCollection;
 struct GenericMessageBoxDef;
 struct Response;
 
 // Tells the player what goes wrong between the game and its backend. The first fatal event opens a box and
 // freezes the request queue until the game restarts; later ones are only logged. It also offers to retry
-// while the backend cannot be reached, and counts down to an announced maintenance. In local mode it does
-// nothing.
+// while the backend cannot be reached, and counts down to an announced maintenance. In every mode, local too,
+// it tells the player when progress cannot be saved, and when it can be again.
 class RequestQueueEventProcessor : public Component {
 public:
     // Raised with the text of every critical error of the shared logic or the store.
@@ -81,6 +82,8 @@ private:
     void OnConnectionRestored(const Response& response, const DataCollection& collection);
     void OnDefinitionsUpdated();
     void CompareDefinitions(const DataCollection& collection) const;
+    void OnSaveFailed(const StorageException& error);
+    void OnSaveRestored();
 
     // True for the first fatal event of the process only.
     bool EnterCriticalState();
@@ -91,6 +94,9 @@ private:
     // A box that no button hides, with the caption of that key.
     GenericMessageBoxDef Notice(std::string_view captionKey, std::string description) const;
     void ShowFinalNotice(std::string_view captionKey, std::string description) const;
+    // In place of the notice about saving that is on the screen, if there is one.
+    void ShowSaveNotice(std::string_view captionKey, std::string_view descriptionKey);
+    void CloseSaveNotice();
 
     Ref<RequestQueue> _requestQueue;
     Ref<ILocalization> _localization;
@@ -100,6 +106,7 @@ private:
     Ref<IGameDefinitions> _definitions;
 
     Ref<GenericMessageBoxScreen> _connectionProblemMessageBox;
+    Ref<GenericMessageBoxScreen> _saveNotice;
     Ref<GenericStatusMessage> _statusMessage;
     std::optional<DateTime> _maintenanceBeginTimestamp;
     bool _criticalError = false;

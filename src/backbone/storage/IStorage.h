@@ -30,7 +30,14 @@ struct Command {
 // The store could not be read or written. It has logged the reason already.
 class StorageException : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageException(const std::string& message, bool isDiskFull = false)
+        : std::runtime_error(message), _isDiskFull(isDiskFull) {}
+
+    // The disk, or the player's share of it, had no room for the write: it goes through once there is some.
+    bool IsDiskFull() const { return _isDiskFull; }
+
+private:
+    bool _isDiskFull;
 };
 
 enum class ProfileStatus { Absent, Valid, WrongSignature };

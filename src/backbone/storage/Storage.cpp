@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -54,6 +55,15 @@ SaveSystem::Command CommandOf(const SQLite::Statement& row) {
             .Timestamp = row.getColumn("Timestamp").getInt64()};
 }
 
+// SQLite says "full" for ENOSPC only. A quota that is used up comes as an input or output error.
+bool IsDiskFull(const SQLite::Exception& error, const SQLite::Database* connection) {
+    const int code = error.getErrorCode() & 0xff;
+    if (code == SQLITE_FULL)
+        return true;
+    const int cause = code == SQLITE_IOERR && connection ? sqlite3_system_errno(connection->getHandle()) : 0;
+    return cause == ENOSPC || cause == EDQUOT;
+}
+
 std::filesystem::path UnusedPathBeside(const std::filesystem::path& database) {
     for (int number = 1;; ++number) {
         const std::string candidate = fmt::format("{}.unreadable-{}", database.string(), number);
@@ -73,7 +83,8 @@ auto Storage::Guarded(Wording wording, auto operation) {
     } catch (const SQLite::Exception& error) {
         const std::string message = std::string(wording.Prefix) + error.what();
         Report(wording.Tag, message);
-        throw StorageException(fmt::format("{}: {}", _path.string(), message));
+        throw StorageException(fmt::format("{}: {}", _path.string(), message),
+                               IsDiskFull(error, _connection.get()));
     }
 }
 
@@ -183,7 +194,7 @@ std::optional<Bytes> Storage::UserProfile() {
 void Storage::SetUserProfile(const std::optional<Bytes>& profile) {
     if (!profile)
         return;
-    Guarded({"UserProfile.set"}, [&](SQLite::Database& database) {
+    Guarded({"UserProfile.set: "}, [&](SQLite::Database& database) {
         SQLite::Statement replace(database, "insert or replace into UserProfile (Id, Data) values (1, ?)");
         BindBytes(replace, 1, MessageCoder::AddSignature(*profile));
         replace.exec();
@@ -202,7 +213,7 @@ void Storage::SetString(const std::string& key, const std::string& value) {
     if (GetString(key, "") == value)
         return;
     try {
-        Guarded({"SetString"}, [&](SQLite::Database& database) {
+        Guarded({"SetString: "}, [&](SQLite::Database& database) {
             SQLite::Statement replace(database,
                                       "insert or replace into StringPair (Key, Value) values (?, ?)");
             replace.bind(1, key);
@@ -215,7 +226,7 @@ void Storage::SetString(const std::string& key, const std::string& value) {
 }
 
 std::string Storage::GetString(const std::string& key, const std::string& defaultValue) {
-    return ReadString(key, {"GetString"}).value_or(defaultValue);
+    return ReadString(key, {"GetString: "}).value_or(defaultValue);
 }
 
 bool Storage::IsUserProfileCorrupted() {

@@ -32,7 +32,7 @@ void BackendInitializationTask::AutoCompletedRun() {
 
     StorageInitializer::TryInitStorage();
 
-    // Nothing else asks for it, and without it the backend's verdicts would never reach the player.
-    if (!container.Resolve<Config>()->UseLocalState)
-        container.Resolve<RequestQueueEventProcessor>();
+    // Nothing else asks for it, and without it neither a save that fails nor a verdict would reach the
+    // player.
+    container.Resolve<RequestQueueEventProcessor>();
 }

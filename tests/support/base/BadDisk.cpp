@@ -1,11 +1,16 @@
 #include "support/base/BadDisk.h"
 
+#include "support/base/TemporaryFolder.h"
+
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <string>
 
 namespace {
 
@@ -49,4 +54,33 @@ Forbidden::~Forbidden() {
     std::error_code ignored;
     for (const auto& [file, previous] : _previous)
         std::filesystem::permissions(file, previous, ignored);
+}
+
+SmallDisk::SmallDisk(std::filesystem::path folder, size_t size) : _folder(std::move(folder)) {
+    const TemporaryFolder before;
+    std::filesystem::copy(_folder, before.Path(), std::filesystem::copy_options::recursive);
+    const std::string options = "size=" + std::to_string(size);
+    _isMounted = mount("tmpfs", _folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    if (_isMounted)
+        std::filesystem::copy(before.Path(), _folder, std::filesystem::copy_options::recursive);
+}
+
+SmallDisk::~SmallDisk() {
+    // Whatever the game still holds open keeps the file system alive until it lets go.
+    if (_isMounted)
+        umount2(_folder.c_str(), MNT_DETACH);
+}
+
+void SmallDisk::Fill() const {
+    const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const std::array<char, 4096> block{};
+    for (size_t size = block.size(); size > 0; size /= 2) {
+        while (write(file, block.data(), size) > 0) {
+        }
+    }
+    close(file);
+}
+
+void SmallDisk::Empty() const {
+    std::filesystem::remove(Filler());
 }

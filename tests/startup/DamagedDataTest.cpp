@@ -167,6 +167,21 @@ TEST_F(DamagedDataTest, AFileSystemThatFillsUpDuringPlayAsksForRoom) {
                                                  "SystemSaveFailedDiskFull");
 }
 
+// The database stays open, and a folder that turns read-only takes nothing from files that are open already.
+TEST_F(DamagedDataTest, AFolderThatTurnsReadOnlyDuringPlayGoesOnTakingTheSaves) {
+    using enum std::filesystem::perms;
+    RestartAndWatchSaves();
+    {
+        const Forbidden folder(dataFolder.Path(), owner_write | group_write | others_write);
+        Give("Stone", 2);
+        RunSeconds(1);
+        EXPECT_EQ(reported, Resolve<ISharedLogic>()->CommandSerialNumber());
+        EXPECT_THAT(Boxes(), IsEmpty());
+    }
+    ExpectTheSaveToLoad();
+    EXPECT_EQ(CountInBag("Stone"), 2);
+}
+
 TEST_F(DamagedDataTest, HoweverLittleRoomThereIsTheLastSaveStands) {
     for (size_t room = 0; room < 16 * PageSize; room += Rounds(17'000, 500)) {
         SCOPED_TRACE(room);

@@ -51,7 +51,12 @@ const Camera* Canvas::DrawingCamera() const {
 
 float CanvasScaler::ScaleFor(glm::vec2 screenSize) const {
     const glm::vec2 ratio = screenSize / ReferenceResolution;
-    return std::pow(ratio.x, 1 - MatchWidthOrHeight) * std::pow(ratio.y, MatchWidthOrHeight);
+    float scale = std::pow(ratio.x, 1 - MatchWidthOrHeight) * std::pow(ratio.y, MatchWidthOrHeight);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (MinimumSize[axis] > 0)
+            scale = std::min(scale, screenSize[axis] / MinimumSize[axis]);
+    }
+    return scale;
 }
 
 void CanvasScaler::OnEnable() {

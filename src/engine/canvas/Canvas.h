@@ -53,13 +53,17 @@ public:
     glm::vec2 ReferenceResolution{1920, 1080};
     // At 0 the canvas is always as wide as the reference, at 1 as high.
     float MatchWidthOrHeight = 1;
+    // The canvas is never smaller than this: in a window too narrow or too low for it, it is matched to the
+    // width or the height that would be cut. Zero leaves that side free.
+    glm::vec2 MinimumSize{0};
 
     float ScaleFor(glm::vec2 screenSize) const;
 
     static constexpr auto Fields(auto field) {
         using S = CanvasScaler;
         return std::tuple{field("ReferenceResolution", &S::ReferenceResolution),
-                          field("MatchWidthOrHeight", &S::MatchWidthOrHeight)};
+                          field("MatchWidthOrHeight", &S::MatchWidthOrHeight),
+                          field("MinimumSize", &S::MinimumSize)};
     }
 
 protected:

@@ -16,6 +16,7 @@ Canvas& CanvasBuilder::CreateCanvas(const CanvasSetup& setup) {
     CanvasScaler& scaler = object.AddComponent<CanvasScaler>();
     scaler.ReferenceResolution = setup.ReferenceResolution;
     scaler.MatchWidthOrHeight = setup.MatchWidthOrHeight;
+    scaler.MinimumSize = setup.MinimumSize;
 
     object.SetActive(true);
     return canvas;

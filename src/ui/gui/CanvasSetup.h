@@ -12,12 +12,14 @@ struct CanvasSetup {
     int SortOrder = 100;
     glm::vec2 ReferenceResolution{1920, 1080};
     float MatchWidthOrHeight = 1;
+    glm::vec2 MinimumSize{0}; // see CanvasScaler
 
     static constexpr auto Fields(auto field) {
         using S = CanvasSetup;
         return std::tuple{field("RenderMode", &S::RenderMode), field("SortOrder", &S::SortOrder),
                           field("ReferenceResolution", &S::ReferenceResolution),
-                          field("MatchWidthOrHeight", &S::MatchWidthOrHeight)};
+                          field("MatchWidthOrHeight", &S::MatchWidthOrHeight),
+                          field("MinimumSize", &S::MinimumSize)};
     }
 };
 

@@ -2,8 +2,10 @@
 #include "backbone/commands/SharedLogicCommand.h"
 #include "core/sharedlogic/definitions/TraitDefs.h"
 #include "engine/canvas/AlphaGroup.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/render/Screen.h"
 #include "rules/storage/StorageModule.h"
 #include "screens/inventory/InventoryScreen.h"
 #include "screens/inventory/WearedItemSolidityIndicator.h"
@@ -204,3 +206,18 @@ TEST_F(InventoryTest, APerkWhoseKeyHasNoTextFillsInTheKeyItself) {
 }
 
 } // namespace
+
+TEST_F(InventoryTest, EveryPanelFitsAndClosesFromAnUprightToAVeryWideWindow) {
+    for (const glm::ivec2 size : {glm::ivec2(600, 1000), {800, 600}, {2520, 1080}}) {
+        Screen::SetSize(size);
+        Open();
+        const Box window{{0, 0}, glm::vec2(size)};
+        for (const std::string_view part : {"Keeper", "Bag", "Bag/CloseButton", "Hint"}) {
+            const Box area = UiRect::Of(Node(part)).ScreenArea();
+            EXPECT_EQ(area.Intersection(window), area) << part << " at " << size.x << "x" << size.y;
+        }
+        mouse.Click(Node("Bag/CloseButton"));
+        RunFrames(2);
+        EXPECT_FALSE(Resolve<Gui>()->IsScreenActive<InventoryScreen>()) << size.x;
+    }
+}

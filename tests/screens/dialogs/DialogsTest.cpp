@@ -2,7 +2,9 @@
 #include "backbone/commands/SharedLogicCommand.h"
 #include "base/Files.h"
 #include "engine/Application.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/platform/PlaceholderVideo.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/resources/Resources.h"
@@ -80,6 +82,29 @@ TEST_F(DialogsTest, TheBackKeyOpensTheSettingsWhichStopTimeAndASecondOneQuits) {
 
     Tap(Key::Escape);
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(DialogsTest, TheFrameRateInUseIsDrawnAsTheChosenOneAndTheOtherFaded) {
+    BootCamp();
+    Tap(Key::Escape);
+    const auto drawn = [](std::string_view name) {
+        const SceneObject& button = *Resolve<Gui>()->TopDialog()->Object().FindDescendant(name);
+        Appearance look;
+        CanvasSystem::VisitGraphics(Resolve<Gui>()->PopUpCanvas(),
+                                    [&](Graphic& graphic, const Appearance& seen) {
+                                        if (&graphic.Object() == &button)
+                                            look = seen;
+                                    });
+        return std::pair{look.Alpha, look.Grey};
+    };
+    for (const auto& [press, chosen, other] :
+         {std::tuple{"Sixty", "Sixty", "Thirty"}, {"Thirty", "Thirty", "Sixty"}}) {
+        Click(press);
+        RunFrames();
+        EXPECT_EQ(drawn(chosen), std::pair(1.f, 0.f)) << chosen;
+        EXPECT_LT(drawn(other).first, 1) << other;
+        EXPECT_EQ(drawn(other).second, 0) << other;
+    }
 }
 
 TEST_F(DialogsTest, TheBackKeySkipsThePlaceholderVideoAndDoesNothingUnderIt) {

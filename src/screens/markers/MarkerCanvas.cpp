@@ -1,17 +1,105 @@
 #include "screens/markers/MarkerCanvas.h"
 
+#include "app/scene/HeroProvider.h"
 #include "base/Log.h"
 #include "core/di/ContainerHolder.h"
+#include "engine/canvas/graphics/Graphic.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "screens/markers/HudArea.h"
 #include "screens/markers/MarkerResourcesCache.h"
 #include "screens/markers/MarkerService.h"
+#include "screens/markers/MarkerWidget.h"
+#include "units/unit/GameUnit.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 Global<Ref<MarkerCanvas>> markerCanvas;
+
+constexpr float Gap = 8;     // canvas units kept between a marker and what it keeps off
+constexpr int MostMoves = 3; // in a row, each off the first thing that the last left it on
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+Box Moved(const Box& box, glm::vec2 by) {
+    return {box.Min + by, box.Max + by};
+}
+
+Box Grown(const Box& box, float by) {
+    return {box.Min - by, box.Max + by};
+}
+
+// The union of what a widget draws; empty while it draws nothing.
+Box Footprint(const SceneObject& widget) {
+    Box area;
+    bool any = false;
+    for (const Graphic* graphic : widget.GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsEnabled())
+            continue;
+        const Box drawn = graphic->Rect().ScreenArea();
+        if (drawn.IsEmpty())
+            continue;
+        area = any ? area.Union(drawn) : drawn;
+        any = true;
+    }
+    return area;
+}
+
+// What brings the box inside the screen, along the sides on which it fits.
+glm::vec2 IntoScreen(const Box& box, const Box& screen) {
+    glm::vec2 by{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (box.Max[axis] - box.Min[axis] > screen.Max[axis] - screen.Min[axis])
+            continue;
+        if (box.Min[axis] < screen.Min[axis])
+            by[axis] = screen.Min[axis] - box.Min[axis];
+        else if (box.Max[axis] > screen.Max[axis])
+            by[axis] = screen.Max[axis] - box.Max[axis];
+    }
+    return by;
+}
+
+const Box* FirstHit(const Box& box, const std::vector<Box>& obstacles) {
+    const auto hit = std::ranges::find_if(obstacles, [&](const Box& each) { return Overlap(box, each); });
+    return hit != obstacles.end() ? &*hit : nullptr;
+}
+
+// The shortest move, of a few steps, that leaves the box on the screen and on none of the obstacles. Each
+// step takes it off one obstacle to one of the four sides. Without one, it is only brought onto the screen.
+glm::vec2 ShortestWayOut(const Box& box, const std::vector<Box>& obstacles, const Box& screen) {
+    const glm::vec2 onScreen = IntoScreen(box, screen);
+    std::vector<glm::vec2> tries{onScreen};
+    std::optional<glm::vec2> best;
+    for (int step = 0; step <= MostMoves && !tries.empty(); ++step) {
+        std::vector<glm::vec2> further;
+        for (const glm::vec2 move : tries) {
+            const Box moved = Moved(box, move);
+            const Box* hit = FirstHit(moved, obstacles);
+            if (!hit) {
+                if (!best || glm::length(move) < glm::length(*best))
+                    best = move;
+                continue;
+            }
+            if (step == MostMoves)
+                continue;
+            for (const glm::vec2 aside :
+                 {glm::vec2(hit->Min.x - moved.Max.x, 0), glm::vec2(hit->Max.x - moved.Min.x, 0),
+                  glm::vec2(0, hit->Min.y - moved.Max.y), glm::vec2(0, hit->Max.y - moved.Min.y)}) {
+                const glm::vec2 next = move + aside;
+                further.push_back(next + IntoScreen(Moved(box, next), screen));
+            }
+        }
+        tries = std::move(further);
+    }
+    return best.value_or(onScreen);
+}
 
 } // namespace
 
@@ -62,6 +150,43 @@ MarkerWidget* MarkerCanvas::AddMarker(std::type_index widgetType) {
     widget.Object().SetLocalScale(glm::vec3(1));
     _markerWidgets.emplace_back(&widget);
     return &widget;
+}
+
+void MarkerCanvas::Settle(MarkerWidget& widget) {
+    if (std::exchange(_settledFrame, Time::FrameCount()) != Time::FrameCount())
+        _settled.clear();
+    const Box footprint = Footprint(widget.Object());
+    if (footprint.IsEmpty())
+        return;
+
+    const float gap = Gap * Object().WorldScale().x;
+    const Box screen = UiRect::Of(Object()).ScreenArea().Inset({gap, gap, gap, gap});
+    const glm::vec2 move = ShortestWayOut(footprint, ObstaclesFor(widget), screen);
+    widget.Object().SetPosition(widget.Object().Position() + glm::vec3(move, 0));
+    _settled.push_back({Moved(footprint, move), typeid(widget)});
+}
+
+std::vector<Box> MarkerCanvas::ObstaclesFor(const MarkerWidget& widget) {
+    const float gap = Gap * Object().WorldScale().x;
+    std::vector<Box> obstacles;
+    for (const Box& area : HudArea::Shown())
+        obstacles.push_back(Grown(area, gap));
+    for (const Settled& other : _settled) {
+        if (!(widget.OverlapsItsKind() && other.Kind == typeid(widget)))
+            obstacles.push_back(Grown(other.Area, gap / 2));
+    }
+
+    const Game::Unit* hero = widget.ClearsTheHero() ? FindHero() : nullptr;
+    const Camera* camera = Camera::Main();
+    if (hero && camera) {
+        const glm::vec3 feet = hero->Position();
+        const glm::vec2 low = camera->WorldToScreenPoint(feet);
+        const glm::vec2 high = camera->WorldToScreenPoint(feet + glm::vec3(0, _heroSize.y, 0));
+        const float halfWidth = glm::distance(low, high) * _heroSize.x / _heroSize.y / 2;
+        obstacles.push_back(
+            {glm::min(low, high) - glm::vec2(halfWidth, 0), glm::max(low, high) + glm::vec2(halfWidth, 0)});
+    }
+    return obstacles;
 }
 
 void MarkerCanvas::OnCreate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Box.h"
 #include "engine/scene/Component.h"
 
 #include <span>
@@ -27,6 +28,13 @@ public:
     // Null, with a message, when the class has no template.
     MarkerWidget* AddMarker(std::type_index widgetType);
 
+    // Moves a widget that has just been placed by the shortest way to where all that it draws lies on the
+    // screen, off the HUD and off the widgets settled before it in this frame; a card also off the hero.
+    void Settle(MarkerWidget& widget);
+
+    static constexpr auto Fields(auto field) {
+        return std::tuple{field("_HeroSize", &MarkerCanvas::_heroSize)};
+    }
     static constexpr auto Dependencies(auto field) {
         return std::tuple{field("_MarkerService", &MarkerCanvas::_markerService)};
     }
@@ -40,6 +48,17 @@ private:
     void OnDisable() override;
 
     void OnProviderVisibilityChanged(MarkerProvider& provider);
+    // What a widget of that kind keeps off, in pixels, besides the screen's edges.
+    std::vector<Box> ObstaclesFor(const MarkerWidget& widget);
+
+    struct Settled {
+        Box Area;
+        std::type_index Kind;
+    };
+
+    glm::vec2 _heroSize{1, 2};     // metres, the box round the hero that cards keep off
+    std::vector<Settled> _settled; // in this frame
+    int64_t _settledFrame = -1;
 
     Ref<MarkerService> _markerService;
     std::vector<Ref<MarkerProvider>> _markerProviders;

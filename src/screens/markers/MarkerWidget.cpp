@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "screens/markers/MarkerCanvas.h"
 
 #include <cxxabi.h>
 
@@ -51,6 +52,8 @@ void MarkerWidget::Hide() {
 
 void MarkerWidget::UpdateMarker(const MarkerData& data) {
     Object().SetLocalPosition({TransformPosition(data.WorldPosition), 0});
+    if (auto* canvas = Object().Parent()->GetComponent<MarkerCanvas>())
+        canvas->Settle(*this);
 }
 
 glm::vec2 MarkerWidget::TransformPosition(glm::vec3 worldPosition) {

@@ -24,6 +24,11 @@ public:
     // From the centre of the parent's rectangle.
     virtual glm::vec2 TransformPosition(glm::vec3 worldPosition);
 
+    // The canvas moves a widget, once placed, off the HUD and off the widgets placed before it. These are
+    // the exceptions: bars of a crowd may lie on each other, and cards keep off the hero too.
+    virtual bool OverlapsItsKind() const { return false; }
+    virtual bool ClearsTheHero() const { return false; }
+
 protected:
     void OnCreate() override;
 

@@ -7,6 +7,7 @@
 #include "screens/controls/IconWidget.h"
 #include "screens/experience/ExpirienceBar.h"
 #include "screens/floating/FloatingTextsSystem.h"
+#include "screens/markers/HudArea.h"
 #include "screens/markers/MarkerCanvas.h"
 #include "screens/markers/kinds/BuildingMarkerProvider.h"
 #include "screens/markers/kinds/HealthMarkers.h"
@@ -21,6 +22,7 @@
 void RegisterMarkersComponents(ComponentRegistry& registry) {
     registry.Add<FloatingTextsSystem>("FloatingTextsSystem");
     registry.Add<FloatingTextWidget>("FloatingTextWidget");
+    registry.Add<HudArea>("HudArea");
     registry.Add<MarkerCanvas>("MarkerCanvas");
 
     registry.Add<BreakableObjectMarkerProvider>("BreakableObjectMarkerProvider");

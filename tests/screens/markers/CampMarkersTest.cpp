@@ -1,14 +1,19 @@
 #include "backbone/commands/SharedLogicCommand.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/canvas/pointer/Pointer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "screens/floating/FloatingTextsSystem.h"
+#include "screens/markers/HudArea.h"
 #include "screens/markers/kinds/BuildingMarkerWidget.h"
 #include "screens/markers/kinds/HealthMarkers.h"
 #include "screens/markers/kinds/HolyTreeMarker.h"
 #include "screens/markers/kinds/HolyTreeStatusPanel.h"
+#include "screens/markers/kinds/PointerMarker.h"
 #include "screens/markers/kinds/RefineryMarker.h"
 #include "screens/markers/kinds/TradingMarker.h"
 #include "screens/markers/kinds/UnitsGroupMarkerProvider.h"
@@ -73,6 +78,25 @@ protected:
         for (const FloatingTextWidget* widget : Scene::FindAll<FloatingTextWidget>())
             texts.push_back(LabelOn(widget->Object()).Text());
         return texts;
+    }
+
+    // All that a widget draws, in pixels.
+    static Box Drawn(const SceneObject& widget) {
+        std::optional<Box> drawn;
+        for (const Graphic* graphic : widget.GetComponentsInChildren<Graphic>()) {
+            const Box area = graphic->Rect().ScreenArea();
+            drawn = drawn ? drawn->Union(area) : area;
+        }
+        return drawn.value_or(Box{});
+    }
+    static bool Overlap(const Box& a, const Box& b) { return !a.Intersection(b).IsEmpty(); }
+
+    // What a marker may not lie on: the HUD, and the window's edges.
+    static void ExpectClearOfTheHud(const Box& drawn, const std::string& what) {
+        const Box window{{0, 0}, glm::vec2(Screen::Size())};
+        EXPECT_EQ(drawn.Intersection(window), drawn) << what << " leaves the window";
+        for (const Box& hud : HudArea::Shown())
+            EXPECT_FALSE(Overlap(drawn, hud)) << what << " lies on the HUD";
     }
 
     static void Wound(Qel::Unit& unit, float value, Component* source = nullptr) {
@@ -290,6 +314,55 @@ TEST_F(CampMarkersTest, AWavesPointerRidesOnTheLivingUnitNearestTheTree) {
     EXPECT_EQ(pointer.Object().Parent(), &far.Object());
     far.Die();
     EXPECT_EQ(pointer.Object().Parent(), &far.Object());
+}
+
+TEST_F(CampMarkersTest, PointersKeepOffTheHudAndOffEachOtherInAnyWindow) {
+    // A ring of far targets, so that pointers crowd every edge and every corner of the HUD, and some twins
+    // a step aside, whose pointers would fall on each other.
+    const auto& pointer =
+        *Resources::Load<UnitsGroupMarkerProvider>("Prefabs/UI/TowerDefense/UnitsGroupMarkerProvider");
+    constexpr int Targets = 16;
+    std::vector<float> angles;
+    for (int i = 0; i < Targets; ++i)
+        angles.push_back(glm::two_pi<float>() * i / Targets);
+    for (const float twin : {0.1f, 2.4f, 3.9f, 5.5f})
+        angles.push_back(twin + 0.02f);
+    for (const float angle : angles) {
+        const glm::vec3 way{std::sin(angle), 0, std::cos(angle)};
+        Instantiate(pointer).Object().SetPosition(Hero().Position() + 45.f * way);
+    }
+    for (const glm::ivec2 size : {glm::ivec2(600, 1000), {800, 600}, {1280, 720}, {2520, 1080}}) {
+        Screen::SetSize(size);
+        Settle();
+        const std::string at = std::to_string(size.x) + "x" + std::to_string(size.y);
+        std::vector<Box> shown;
+        for (const PointerMarkerWidget* widget : Scene::FindAll<PointerMarkerWidget>()) {
+            const Box drawn = Drawn(widget->Object());
+            ExpectClearOfTheHud(drawn, "A pointer at " + at);
+            for (const Box& other : shown)
+                EXPECT_FALSE(Overlap(drawn, other)) << "Two pointers meet at " << at;
+            shown.push_back(drawn);
+        }
+        EXPECT_GE(shown.size(), angles.size()) << at;
+    }
+}
+
+TEST_F(CampMarkersTest, TheTreesCardStaysWholeAndOffTheHeroInAnyWindow) {
+    HolyTree& tree = StandBy<HolyTree>("HolyTree");
+    for (const glm::vec3 offset : {glm::vec3(0, 0, -2.5f), {0, 0, 3}, {3, 0, 1}}) {
+        StandAt(tree.Object(), offset);
+        for (const glm::ivec2 size : {glm::ivec2(600, 1000), {800, 600}, {1920, 1080}, {2520, 1080}}) {
+            Screen::SetSize(size);
+            Settle();
+            const std::string at = std::to_string(size.x) + "x" + std::to_string(size.y) +
+                                   " with the hero at z " + std::to_string(offset.z);
+            const Box card = Drawn(Part<HolyTreeMarkerWidget>("Card"));
+            ExpectClearOfTheHud(card, "The card at " + at);
+            const glm::vec2 chest =
+                Camera::Main()->WorldToScreenPoint(Hero().Position() + glm::vec3(0, 1, 0));
+            EXPECT_FALSE(card.Contains(chest)) << "The card hides the hero at " << at;
+        }
+    }
 }
 
 } // namespace

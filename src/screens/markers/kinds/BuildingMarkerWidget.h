@@ -20,6 +20,8 @@ class StorageModule;
 // locked, and the button that invests in it.
 class BuildingMarkerWidget final : public MarkerWidgetOf<BuildingMarkerData> {
 public:
+    bool ClearsTheHero() const override { return true; }
+
     static constexpr auto Fields(auto field) {
         using S = BuildingMarkerWidget;
         return std::tuple{field("_ResourceInvestsContainer", &S::_resourceInvestsContainer),

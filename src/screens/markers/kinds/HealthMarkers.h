@@ -17,6 +17,8 @@ class Unit;
 template <typename D>
 class HealthMarkerWidget : public MarkerWidgetOf<D> {
 public:
+    bool OverlapsItsKind() const override { return true; }
+
     static constexpr auto Fields(auto field) {
         return std::tuple{field("barWidget", &HealthMarkerWidget::_barWidget)};
     }

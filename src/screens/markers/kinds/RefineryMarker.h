@@ -23,6 +23,8 @@ struct RefineryMarkerData : MarkerData {
 // Shows what an order takes and gives, and a button when the hero can pay for it.
 class RefineryMarkerWidget final : public MarkerWidgetOf<RefineryMarkerData> {
 public:
+    bool ClearsTheHero() const override { return true; }
+
     static constexpr auto Fields(auto field) {
         using S = RefineryMarkerWidget;
         return std::tuple{field("_IconResource", &S::_iconResource), field("_IconProduct", &S::_iconProduct),

@@ -14,6 +14,8 @@ struct TradingMarkerData : MarkerData {
 
 class TradingMarkerWidget final : public MarkerWidgetOf<TradingMarkerData> {
 public:
+    bool ClearsTheHero() const override { return true; }
+
     static constexpr auto Fields(auto field) {
         return std::tuple{field("_TradeButton", &TradingMarkerWidget::_tradeButton)};
     }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/canvas/Box.h"
+#include "engine/canvas/UiComponent.h"
+
+#include <vector>
+
+// A part of the HUD. Markers keep out of its rectangle for as long as it is drawn, so that a pointer or a
+// card never hides a bar or a button.
+class HudArea : public UiComponent {
+public:
+    // In pixels, those of the areas that are active and not faded out entirely.
+    static std::vector<Box> Shown();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -2,8 +2,10 @@
 
 #include "base/Global.h"
 #include "engine/canvas/AlphaGroup.h"
+#include "engine/canvas/graphics/Graphic.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -28,9 +30,20 @@ std::vector<Box> HudArea::Shown() {
     std::vector<Box> shown;
     for (const Ref<HudArea>& area : *areas) {
         if (area && area->IsActiveAndEnabled() && DrawnAlpha(area->Object()) > 0)
-            shown.push_back(area->Rect().ScreenArea());
+            shown.push_back(DrawnArea(area->Object()));
     }
+    std::erase_if(shown, &Box::IsEmpty);
     return shown;
+}
+
+Box HudArea::DrawnArea(const SceneObject& object) {
+    std::optional<Box> area;
+    for (const Graphic* graphic : object.GetComponentsInChildren<Graphic>()) {
+        const Box drawn = graphic->IsEnabled() ? graphic->Rect().ScreenArea() : Box{};
+        if (!drawn.IsEmpty())
+            area = area ? area->Union(drawn) : drawn;
+    }
+    return area.value_or(Box{});
 }
 
 void HudArea::OnEnable() {

@@ -3,7 +3,6 @@
 #include "app/scene/HeroProvider.h"
 #include "base/Log.h"
 #include "core/di/ContainerHolder.h"
-#include "engine/canvas/graphics/Graphic.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
@@ -34,22 +33,6 @@ Box Moved(const Box& box, glm::vec2 by) {
 
 Box Grown(const Box& box, float by) {
     return {box.Min - by, box.Max + by};
-}
-
-// The union of what a widget draws; empty while it draws nothing.
-Box Footprint(const SceneObject& widget) {
-    Box area;
-    bool any = false;
-    for (const Graphic* graphic : widget.GetComponentsInChildren<Graphic>()) {
-        if (!graphic->IsEnabled())
-            continue;
-        const Box drawn = graphic->Rect().ScreenArea();
-        if (drawn.IsEmpty())
-            continue;
-        area = any ? area.Union(drawn) : drawn;
-        any = true;
-    }
-    return area;
 }
 
 // What brings the box inside the screen, along the sides on which it fits.
@@ -155,7 +138,7 @@ MarkerWidget* MarkerCanvas::AddMarker(std::type_index widgetType) {
 void MarkerCanvas::Settle(MarkerWidget& widget) {
     if (std::exchange(_settledFrame, Time::FrameCount()) != Time::FrameCount())
         _settled.clear();
-    const Box footprint = Footprint(widget.Object());
+    const Box footprint = HudArea::DrawnArea(widget.Object());
     if (footprint.IsEmpty())
         return;
 

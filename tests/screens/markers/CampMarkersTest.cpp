@@ -1,4 +1,6 @@
 #include "backbone/commands/SharedLogicCommand.h"
+#include "engine/canvas/AlphaGroup.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/graphics/Image.h"
@@ -7,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "screens/controls/UserControllsOverlay.h"
 #include "screens/floating/FloatingTextsSystem.h"
-#include "screens/markers/HudArea.h"
 #include "screens/markers/kinds/BuildingMarkerWidget.h"
 #include "screens/markers/kinds/HealthMarkers.h"
 #include "screens/markers/kinds/HolyTreeMarker.h"
@@ -20,11 +22,13 @@
 #include "screens/storage/TradingItemsScrollView.h"
 #include "screens/trading/TradingDialog.h"
 #include "ui/bars/GUIBar.h"
+#include "units/experience/ExpirienceManager.h"
 #include "units/items/StorageManager.h"
 #include "world/ai/UnitAIEvents.h"
 #include "world/breakables/BreakableObjectEntity.h"
 #include "world/buildings/BuildingEntity.h"
 #include "world/night/HolyTree.h"
+#include "world/night/TDWatches.h"
 #include "world/night/TowerDefenseService.h"
 
 #include "units/hero/HeroFixture.h"
@@ -91,11 +95,29 @@ protected:
     }
     static bool Overlap(const Box& a, const Box& b) { return !a.Intersection(b).IsEmpty(); }
 
+    static SceneObject& Hud() { return Screens().Get<UserControllsOverlay>()->Object(); }
+    // The points of experience that fly across the screen to the bar.
+    static bool IsSpark(const SceneObject& object) { return object.Name() == "ExperiencePoint"; }
+
+    // What the HUD draws now, in pixels: the graphics of the controls and of the clock that are not faded
+    // out, but for the flying sparks.
+    static std::vector<Box> HudDrawn() {
+        const TDWatches* clock = Scene::Find<TDWatches>();
+        std::vector<Box> drawn;
+        CanvasSystem::VisitGraphics(Screens().Canvas(), [&](Graphic& graphic, const Appearance& look) {
+            const bool onHud = graphic.Object().IsSelfOrChildOf(Hud()) ||
+                               (clock && graphic.Object().IsSelfOrChildOf(clock->Object()));
+            if (onHud && !IsSpark(graphic.Object()) && look.Alpha * graphic.GetColor().a > 0)
+                drawn.push_back(graphic.Rect().ScreenArea());
+        });
+        return drawn;
+    }
+
     // What a marker may not lie on: the HUD, and the window's edges.
     static void ExpectClearOfTheHud(const Box& drawn, const std::string& what) {
         const Box window{{0, 0}, glm::vec2(Screen::Size())};
         EXPECT_EQ(drawn.Intersection(window), drawn) << what << " leaves the window";
-        for (const Box& hud : HudArea::Shown())
+        for (const Box& hud : HudDrawn())
             EXPECT_FALSE(Overlap(drawn, hud)) << what << " lies on the HUD";
     }
 
@@ -349,11 +371,14 @@ TEST_F(CampMarkersTest, PointersKeepOffTheHudAndOffEachOtherInAnyWindow) {
 
 TEST_F(CampMarkersTest, TheTreesCardStaysWholeAndOffTheHeroInAnyWindow) {
     HolyTree& tree = StandBy<HolyTree>("HolyTree");
-    for (const glm::vec3 offset : {glm::vec3(0, 0, -2.5f), {0, 0, 3}, {3, 0, 1}}) {
+    for (const glm::vec3 offset : {glm::vec3(0, 0, -2.5f), {0, 0, 3}, {3, 0, 1}, {0, 0, -6}}) {
         StandAt(tree.Object(), offset);
         for (const glm::ivec2 size : {glm::ivec2(600, 1000), {800, 600}, {1920, 1080}, {2520, 1080}}) {
             Screen::SetSize(size);
+            // The experience bar slides in over the top of the screen for a while.
+            Resolve<ExpirienceManager>()->GainExpirience(1, &Hero().Object());
             Settle();
+            ASSERT_GT(Hud().FindDescendant("Experience/Bar")->GetComponent<AlphaGroup>()->Alpha(), 0);
             const std::string at = std::to_string(size.x) + "x" + std::to_string(size.y) +
                                    " with the hero at z " + std::to_string(offset.z);
             const Box card = Drawn(Part<HolyTreeMarkerWidget>("Card"));

@@ -14,7 +14,7 @@
 #include "units/unit/GameUnit.h"
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
 namespace {
 
@@ -136,13 +136,17 @@ MarkerWidget* MarkerCanvas::AddMarker(std::type_index widgetType) {
 }
 
 void MarkerCanvas::Settle(MarkerWidget& widget) {
-    if (std::exchange(_settledFrame, Time::FrameCount()) != Time::FrameCount())
+    const float gap = Gap * Object().WorldScale().x;
+    if (std::exchange(_settledFrame, Time::FrameCount()) != Time::FrameCount()) {
         _settled.clear();
+        _hud.clear();
+        for (const Box& area : HudArea::Shown())
+            _hud.push_back(Grown(area, gap));
+    }
     const Box footprint = HudArea::DrawnArea(widget.Object());
     if (footprint.IsEmpty())
         return;
 
-    const float gap = Gap * Object().WorldScale().x;
     const Box screen = UiRect::Of(Object()).ScreenArea().Inset({gap, gap, gap, gap});
     const glm::vec2 move = ShortestWayOut(footprint, ObstaclesFor(widget), screen);
     widget.Object().SetPosition(widget.Object().Position() + glm::vec3(move, 0));
@@ -151,9 +155,7 @@ void MarkerCanvas::Settle(MarkerWidget& widget) {
 
 std::vector<Box> MarkerCanvas::ObstaclesFor(const MarkerWidget& widget) {
     const float gap = Gap * Object().WorldScale().x;
-    std::vector<Box> obstacles;
-    for (const Box& area : HudArea::Shown())
-        obstacles.push_back(Grown(area, gap));
+    std::vector<Box> obstacles = _hud;
     for (const Settled& other : _settled) {
         if (!(widget.OverlapsItsKind() && other.Kind == typeid(widget)))
             obstacles.push_back(Grown(other.Area, gap / 2));

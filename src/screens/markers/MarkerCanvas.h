@@ -56,8 +56,10 @@ private:
         std::type_index Kind;
     };
 
-    glm::vec2 _heroSize{1, 2};     // metres, the box round the hero that cards keep off
-    std::vector<Settled> _settled; // in this frame
+    glm::vec2 _heroSize{1, 2}; // metres, the box round the hero that cards keep off
+    // In this frame: the widgets settled so far, and the HUD with room kept round it.
+    std::vector<Settled> _settled;
+    std::vector<Box> _hud;
     int64_t _settledFrame = -1;
 
     Ref<MarkerService> _markerService;

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "screens/controls/UserControllsOverlay.h"
 #include "screens/floating/FloatingTextsSystem.h"
+#include "screens/markers/MarkerCanvas.h"
 #include "screens/markers/kinds/BuildingMarkerWidget.h"
 #include "screens/markers/kinds/HealthMarkers.h"
 #include "screens/markers/kinds/HolyTreeMarker.h"
@@ -200,6 +201,24 @@ TEST_F(CampMarkersTest, TheHudAndTheInventoryCoverTheMarkers) {
     Controller().OnCallInventory();
     Settle();
     EXPECT_TRUE(Pointer::ObjectAt(button)->IsSelfOrChildOf(Screens().TopScreen()->Object()));
+}
+
+TEST_F(CampMarkersTest, ANoticeIsDrawnOverTheMarkersButUnderTheHudAndTheBag) {
+    Scene::Find<FloatingTextsSystem>()->PlayNotification("Night is coming!");
+    Controller().OnCallInventory();
+    Settle();
+    const std::vector<const Canvas*> order = CanvasSystem::BackToFront();
+    // The place in the drawing order of the canvas that sorts the object.
+    const auto depth = [&](const SceneObject& object) {
+        const Canvas* canvas = object.GetComponentInParent<Canvas>();
+        while (!std::ranges::count(order, canvas))
+            canvas = canvas->Object().Parent()->GetComponentInParent<Canvas>();
+        return std::ranges::find(order, canvas) - order.begin();
+    };
+    const SceneObject& notice = Scene::Find<FloatingTextWidget>()->Object();
+    EXPECT_LT(depth(MarkerCanvas::Instance()->Object()), depth(notice));
+    EXPECT_LT(depth(notice), depth(Screens().TopScreen()->Object()));
+    EXPECT_LT(depth(notice), depth(Hud()));
 }
 
 TEST_F(CampMarkersTest, OneRefineryWidgetServesEachRefineryInTurn) {

@@ -61,6 +61,16 @@ idle() {
     expect nightsLost 1
 }
 
+# The first level, played only as the hints say: it takes a tower, and nothing that they leave unsaid.
+novice() {
+    play profile --nights 3 --novice
+    expect nightsWon 3
+    expect_log game 'build level 1 of the ArcherTower'
+    for deed in 'trade at' 'work at the' 'look into the bag' 'call the night' 'fight the'; do
+        ! grep -q "goes to $deed" "$work/game.log" || fail "the novice went to $deed"
+    done
+}
+
 no_towers() {
     play profile --nights 5 --no-towers
     expect nightsWon 3

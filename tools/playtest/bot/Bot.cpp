@@ -17,6 +17,8 @@ namespace {
 
 constexpr double RestAfterFailure = 45;
 constexpr float LootRangeByDay = 14;
+// A newcomer works no farther from the Holy Tree.
+constexpr float NoviceRange = 25;
 
 } // namespace
 
@@ -58,7 +60,9 @@ Errands Bot::ErrandsFor(Concern concern) const {
         return errands;
 
     Dialogs::OfferTidyingUp(errands);
-    if (concern == Concern::Danger) {
+    if (_style.IsNovice) {
+        OfferNoviceErrands(errands, concern);
+    } else if (concern == Concern::Danger) {
         Fighting::OfferSelfDefence(errands);
     } else if (concern == Concern::Night) {
         Outfitting::OfferRearming(errands);
@@ -71,6 +75,18 @@ Errands Bot::ErrandsFor(Concern concern) const {
         Fighting::OfferEarlyNight(errands);
     }
     return errands;
+}
+
+void Bot::OfferNoviceErrands(Errands& errands, Concern concern) {
+    if (Camp::IsNight()) {
+        Fighting::OfferKeepingToTheTree(errands);
+    } else if (concern == Concern::Danger) {
+        Fighting::OfferStandingFirm(errands);
+    } else {
+        Working::OfferLooting(errands, LootRangeByDay, NoviceRange);
+        Planning::OfferToldSteps(errands, NoviceRange);
+        Fighting::OfferKeepingToTheTree(errands);
+    }
 }
 
 void Bot::Begin(Concern concern) {

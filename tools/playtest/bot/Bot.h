@@ -8,6 +8,9 @@
 struct PlayStyle {
     bool StandsIdle = false;
     bool SkipsTowers = false;
+    // Does only what the hints say: fights at the Holy Tree, gathers and builds towers near it, eats, and
+    // never trades, refines, dresses or trains.
+    bool IsNovice = false;
 };
 
 // Plays the game, one errand at a time. It may look at the scene, but acts only through keys and the
@@ -26,6 +29,7 @@ private:
 
     Concern MostUrgentConcern() const;
     Errands ErrandsFor(Concern concern) const;
+    static void OfferNoviceErrands(Errands& errands, Concern concern);
     void Begin(Concern concern);
 
     const PlayStyle _style;

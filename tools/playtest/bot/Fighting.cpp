@@ -34,9 +34,13 @@ float Health() {
     return Camp::Hero().health().ValuePct();
 }
 
-void UseSupplies() {
+void Eat() {
     if (Health() < Hungry && Belongings::IsReady(EqpSlotTypes::Supplement))
         Hands::Tap(Hands::EatKey);
+}
+
+void UseSupplies() {
+    Eat();
     const bool isPressed =
         Health() < Hungry || Camp::CountEnemies(Camp::Hero().Position(), GuardedRange) >= CrowdForHorn;
     if (Camp::IsNight() && isPressed && Camp::CountAllies() < LargestEscort &&
@@ -101,6 +105,28 @@ Routine StandGuard() {
     }
 }
 
+// Goes up to the nearest enemy within a ring round the post and strikes it, and otherwise back to the post.
+// A second at a time, to look round in between.
+Routine HoldGround(glm::vec3 post, float ring) {
+    Walker walker;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Qel::Unit* foe = Camp::NearestEnemy(post, ring);
+        const bool isInReach = foe && Camp::DistanceTo(*foe) < foe->Radius() + SwordReach;
+        if (foe && !isInReach)
+            walker.StepTowards(foe->Position());
+        else if (!foe && Camp::Distance(Camp::Hero().Position(), post) > PostReach)
+            walker.StepTowards(post);
+        else
+            Hands::Steer({});
+        if (frame % FramesBetweenPresses == 0) {
+            Eat();
+            if (isInReach)
+                Hands::Tap(Hands::AttackKey);
+        }
+        co_await NextFrame();
+    }
+}
+
 // At the last level the tree has no button, and the day has to run its course.
 Routine CallTheNight() {
     co_await WalkTo(Camp::TreePosition(), PostReach);
@@ -130,6 +156,14 @@ void Fighting::OfferNightWatch(Errands& errands) {
     if (Camp::Distance(Camp::Hero().Position(), Camp::TreePosition()) < GuardedRange)
         Working::OfferLooting(errands, LootRange);
     errands.push_back({"stand guard", 5, StandGuard()});
+}
+
+void Fighting::OfferStandingFirm(Errands& errands) {
+    errands.push_back({"stand firm", 5, HoldGround(Camp::Hero().Position(), DangerRange)});
+}
+
+void Fighting::OfferKeepingToTheTree(Errands& errands) {
+    errands.push_back({"keep to the tree", 5, HoldGround(Camp::TreePosition(), PostReach + SwordReach)});
 }
 
 void Fighting::OfferEarlyNight(Errands& errands) {

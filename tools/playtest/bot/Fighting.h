@@ -9,6 +9,10 @@ bool IsInDanger();
 void OfferSelfDefence(Errands& errands);
 // Meets the mobs that near the Holy Tree, and gathers their loot in between.
 void OfferNightWatch(Errands& errands);
+// As a newcomer fights: with the sword alone, and never far from where he stands.
+void OfferStandingFirm(Errands& errands);
+// Stays at the Holy Tree and strikes whatever comes up to it.
+void OfferKeepingToTheTree(Errands& errands);
 // For a day with nothing left to do.
 void OfferEarlyNight(Errands& errands);
 

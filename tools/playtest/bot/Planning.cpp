@@ -107,8 +107,9 @@ bool GrowsInCamp(const std::string& itemId) {
     return Resolve<Definitions>()->BreakableObjectDefs.Find(&BreakableObjectDef::ResourceId, itemId);
 }
 
-// Gathers all the raw material, then refines, then builds. Offers nothing if something cannot be had.
-void OfferNextStep(Errands& errands, const Project& project) {
+// Gathers all the raw material, within treeRange of the Holy Tree, then refines, then builds. Offers nothing
+// if something cannot be had.
+void OfferNextStep(Errands& errands, const Project& project, float treeRange = Working::Anywhere) {
     Bill raw;
     Errands refining;
     for (const auto& [itemId, count] : project.Missing) {
@@ -128,7 +129,7 @@ void OfferNextStep(Errands& errands, const Project& project) {
 
     std::erase_if(raw, [](const auto& entry) { return Belongings::CountInBag(entry.first) >= entry.second; });
     for (const auto& [itemId, count] : raw)
-        Working::OfferHarvesting(errands, itemId);
+        Working::OfferHarvesting(errands, itemId, treeRange);
     if (raw.empty() && refining.empty())
         Working::OfferInvesting(errands, *project.Site);
     else if (raw.empty())
@@ -141,6 +142,18 @@ void Planning::OfferNextSteps(Errands& errands, bool skipsTowers) {
     for (const Project& project : OpenProjects()) {
         if (!skipsTowers || !dynamic_cast<const TowerEntity*>(project.Site))
             OfferNextStep(errands, project);
+    }
+}
+
+void Planning::OfferToldSteps(Errands& errands, float treeRange) {
+    for (const Project& project : OpenProjects()) {
+        const BuildingEntity& site = *project.Site;
+        const bool isTold =
+            dynamic_cast<const TowerEntity*>(&site) &&
+            Camp::Distance(site.WorldPosition(), Camp::TreePosition()) <= treeRange &&
+            std::ranges::all_of(project.Missing, [](const auto& entry) { return GrowsInCamp(entry.first); });
+        if (isTold)
+            OfferNextStep(errands, project, treeRange);
     }
 }
 

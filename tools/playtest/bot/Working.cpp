@@ -79,6 +79,10 @@ bool HasSomethingFor(const BuildingEntity& site) {
     return offer && !offer->empty();
 }
 
+bool IsNearTree(const Component& thing, float treeRange) {
+    return Camp::Distance(thing.Object().Position(), Camp::TreePosition()) <= treeRange;
+}
+
 Routine Invest(Ref<BuildingEntity> site) {
     const int level = site->BuildingLevel();
     while (site->BuildingLevel() == level && HasSomethingFor(*site)) {
@@ -90,17 +94,19 @@ Routine Invest(Ref<BuildingEntity> site) {
 
 } // namespace
 
-void Working::OfferLooting(Errands& errands, float range) {
-    const auto isAtHand = [range](const PickableItem& item) {
-        return Camp::DistanceTo(item) < range && Belongings::HasRoomFor(item.data.id);
+void Working::OfferLooting(Errands& errands, float range, float treeRange) {
+    const auto isAtHand = [=](const PickableItem& item) {
+        return Camp::DistanceTo(item) < range && IsNearTree(item, treeRange) &&
+               Belongings::HasRoomFor(item.data.id);
     };
     for (PickableItem* item : FindNearest<PickableItem>(isAtHand))
         errands.push_back({Camp::Describe("pick up " + item->data.id, *item), 8, PickUp(item)});
 }
 
-void Working::OfferHarvesting(Errands& errands, const std::string& itemId) {
+void Working::OfferHarvesting(Errands& errands, const std::string& itemId, float treeRange) {
     const auto yieldsIt = [&](const BreakableObjectEntity& source) {
-        return !source.IsBroken() && source.Def() && source.Def()->ResourceId == itemId;
+        return !source.IsBroken() && source.Def() && source.Def()->ResourceId == itemId &&
+               IsNearTree(source, treeRange);
     };
     for (BreakableObjectEntity* source : FindNearest<BreakableObjectEntity>(yieldsIt))
         errands.push_back({Camp::Describe("break the " + source->DefId(), *source), 30, Harvest(source)});

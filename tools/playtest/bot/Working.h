@@ -3,15 +3,21 @@
 #include "base/Ref.h"
 #include "playtest/bot/Errand.h"
 
+#include <limits>
+
 class BuildingEntity;
 class Refinery;
 
 // The hero's labour. Planning decides what it is for.
 namespace Working {
 
-void OfferLooting(Errands& errands, float range);
-// The nearest few trees or rocks that yield the item.
-void OfferHarvesting(Errands& errands, const std::string& itemId);
+// A distance from the Holy Tree that sets no bound.
+constexpr float Anywhere = std::numeric_limits<float>::infinity();
+
+// What lies within range of the hero, and within treeRange of the Holy Tree.
+void OfferLooting(Errands& errands, float range, float treeRange = Anywhere);
+// The nearest few trees or rocks that yield the item, of those within treeRange of the Holy Tree.
+void OfferHarvesting(Errands& errands, const std::string& itemId, float treeRange = Anywhere);
 // Until the bag holds so many of the product, or the raw material runs out.
 void OfferRefining(Errands& errands, Refinery& refinery, int wanted);
 void OfferInvesting(Errands& errands, BuildingEntity& site);

@@ -61,12 +61,15 @@ idle() {
     expect nightsLost 1
 }
 
-# The first level, played only as the hints say: it takes a tower, and nothing that they leave unsaid.
+# The first level, played only as the hints say: it takes a tower and a sawmill, and nothing that they leave
+# unsaid.
 novice() {
     play profile --nights 3 --novice
     expect nightsWon 3
-    expect_log game 'build level 1 of the ArcherTower'
-    for deed in 'trade at' 'work at the' 'look into the bag' 'call the night' 'fight the'; do
+    for deed in 'build level 1 of the ArcherTower' 'build level 1 of the Sawmill'; do
+        expect_log game "$deed"
+    done
+    for deed in 'trade at' 'look into the bag' 'call the night' 'fight the'; do
         ! grep -q "goes to $deed" "$work/game.log" || fail "the novice went to $deed"
     done
 }

@@ -23,6 +23,9 @@ constexpr float WorthOfQuietPathTower = 0.4f;
 // The walking that any project takes, in coins' worth of material.
 constexpr int BaseEffort = 15;
 
+// Besides the towers, the buildings that the hints tell a newcomer to raise.
+constexpr std::array<std::string_view, 2> NamedInHints{"Sawmill", "Market"};
+
 // Counts by item.
 using Bill = std::map<std::string, int>;
 
@@ -148,11 +151,9 @@ void Planning::OfferNextSteps(Errands& errands, bool skipsTowers) {
 void Planning::OfferToldSteps(Errands& errands, float treeRange) {
     for (const Project& project : OpenProjects()) {
         const BuildingEntity& site = *project.Site;
-        const bool isTold =
-            dynamic_cast<const TowerEntity*>(&site) &&
-            Camp::Distance(site.WorldPosition(), Camp::TreePosition()) <= treeRange &&
-            std::ranges::all_of(project.Missing, [](const auto& entry) { return GrowsInCamp(entry.first); });
-        if (isTold)
+        const bool isNamed = dynamic_cast<const TowerEntity*>(&site) ||
+                             std::ranges::find(NamedInHints, site.DefId()) != NamedInHints.end();
+        if (isNamed && Camp::Distance(site.WorldPosition(), Camp::TreePosition()) <= treeRange)
             OfferNextStep(errands, project, treeRange);
     }
 }

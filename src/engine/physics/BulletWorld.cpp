@@ -35,6 +35,9 @@ CollisionProxy::CollisionProxy(BulletWorld& world, const ProxyTraits& traits, co
         btVector3 inertia(0, 0, 0);
         if (!traits.LocksRotation)
             _form->calculateLocalInertia(traits.Mass, inertia);
+        else
+            // It never spins, so the spin that it keeps need not be worked out in every step.
+            setFlags(getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
         setMassProps(traits.Mass, inertia);
         updateInertiaTensor();
         setLinearFactor({1, traits.LocksHeight ? 0.0f : 1.0f, 1});

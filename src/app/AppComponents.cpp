@@ -3,6 +3,7 @@
 #include "app/cameras/CameraProviders.h"
 #include "app/cameras/CameraSettings.h"
 #include "app/cameras/CameraStack.h"
+#include "app/cameras/OccluderFader.h"
 #include "app/cameras/ParticlesCacheProxyAngleDependent.h"
 #include "app/cameras/SimpleFollowCamera.h"
 #include "app/cameras/wexCameraRotate.h"
@@ -22,6 +23,7 @@ void RegisterAppComponents(ComponentRegistry& registry) {
     registry.Add<CameraSettings>("CameraSettings");
     registry.Add<CameraStack>("CameraStack");
     registry.Add<CameraStackNode>("CameraStackNode");
+    registry.Add<OccluderFader>("OccluderFader");
     registry.Add<ParticlesCacheProxyAngleDependent>("ParticlesCacheProxyAngleDependent");
     registry.Add<SimpleFollowCamera>("SimpleFollowCamera");
     registry.Add<wexCameraRotate>("wexCameraRotate");

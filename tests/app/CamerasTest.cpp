@@ -4,6 +4,7 @@
 #include "app/cameras/wexCameraRotate.h"
 #include "core/di/ContainerHolder.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/render/ModelRenderer.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -79,6 +80,37 @@ TEST_F(Cameras, TheOrbitKeepsTheWayOfTheLastDragAndReturnsFromAFocus) {
 
     mouse.Click({500, 100});
     EXPECT_TRUE(RunUntil([&] { return glm::distance(eye.Position(), left) < 0.02; }));
+}
+
+TEST_F(Cameras, WhatStandsBetweenTheEyeAndTheHeroOrAFoeNearHimGivesWay) {
+    Provide("Meshes/Body", R"({"shapes": [{"box": [0.6, 1.8, 0.6], "on": [0, 0, 0]}]})");
+    Provide("Meshes/Wall", R"({"shapes": [{"box": [4, 6, 0.4], "on": [0, 0, 0]}]})");
+    const SceneObject& root = Spawn(R"({"children": [
+        {"name": "Hero", "layer": "Units", "model": "Meshes/Body"},
+        {"name": "Foe", "layer": "Units", "model": "Meshes/Body", "position": [-4, 0, 0]},
+        {"name": "Stranger", "layer": "Units", "model": "Meshes/Body", "position": [12, 0, 0]},
+        {"name": "Eye", "components": {"SimpleFollowCamera": {"target": "#Hero", "offset": [0, 10, -10]},
+         "OccluderFader": {"Watched": ["Units"], "Occluders": ["Obstacles"], "Opacity": 0.25, "FadeTime": 0.5}}},
+        {"name": "BeforeHero", "layer": "Obstacles", "model": "Meshes/Wall", "position": [0, 0, -3]},
+        {"name": "BeforeFoe", "layer": "Obstacles", "model": "Meshes/Wall", "position": [-3, 0, -3]},
+        {"name": "BeforeStranger", "layer": "Obstacles", "model": "Meshes/Wall", "position": [9, 0, -3]},
+        {"name": "BehindHero", "layer": "Obstacles", "model": "Meshes/Wall", "position": [0, 0, 3]},
+        {"name": "NotScenery", "model": "Meshes/Wall", "position": [0, 0, -5]}]})");
+    const auto fade = [&](const char* name) {
+        return root.FindChild(name)->GetComponent<ModelRenderer>()->Fade(0);
+    };
+    RunSeconds(0.25);
+    EXPECT_NEAR(fade("BeforeHero"), 0.625, 0.05) << "half way";
+    RunSeconds(0.5);
+    EXPECT_EQ(fade("BeforeHero"), 0.25);
+    EXPECT_EQ(fade("BeforeFoe"), 0.25);
+    for (const char* name : {"BeforeStranger", "BehindHero", "NotScenery"})
+        EXPECT_EQ(fade(name), 1) << name;
+
+    root.FindChild("Hero")->SetPosition({30, 0, 0});
+    RunSeconds(1);
+    for (const char* name : {"BeforeHero", "BeforeFoe"})
+        EXPECT_EQ(fade(name), 1) << name;
 }
 
 } // namespace

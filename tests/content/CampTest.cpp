@@ -1,10 +1,13 @@
 #include "ContentFiles.h"
+#include "app/cameras/OccluderFader.h"
 #include "app/scene/HeroProvider.h"
 #include "base/Guid.h"
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "screens/markers/MarkerProvider.h"
 #include "units/damage/Team.h"
 #include "units/effects/SpecialEffect.h"
@@ -138,6 +141,66 @@ TEST_F(ContentTest, EveryUnitCanBeMadeAndIsAimedAtInsideItsBody) {
     }
     EXPECT_FALSE(Hero().doesDecay);
     EXPECT_TRUE(Hero().Attacks().at(0)->IsMelee());
+}
+
+TEST_F(ContentTest, TheHeroAndTheFoesNearHimAreSeenAllRoundTheTree) {
+    // What is small or moves with the fight may pass in front; scenery may not, unless it has faded.
+    LayerMask fighting;
+    for (const char* layer : {"Units", "Pickables", "Projectiles", "Corpses", "Ground"})
+        fighting = fighting | LayerMask::Only(*FindLayer(layer));
+    const auto isFighting = [&](const SceneObject& object) {
+        for (const SceneObject* place = &object; place; place = place->Parent()) {
+            if (fighting.Contains(place->Layer()))
+                return true;
+        }
+        return false;
+    };
+    const Camera& eye = *Camera::Main();
+    const float opacity = eye.Object().GetComponent<OccluderFader>()->Opacity;
+    // Behind him, beside him, and before him.
+    const glm::vec3 foeOffsets[] = {{0, 0, 3}, {3, 0, 0}, {-3, 0, -1}};
+    std::vector<SceneObject*> bodies{&Hero().Object()};
+    for (const glm::vec3 offset : foeOffsets)
+        bodies.push_back(&Resolve<UnitsCreationService>()
+                              ->CreateUnit("Grunt", nullptr, 1, nullptr, offset, NoRotation)
+                              ->Object());
+
+    int fadedSpots = 0;
+    for (const float radius : {2.4f, 3.5f, 5.0f}) {
+        for (int step = 0; step < 16; ++step) {
+            const float angle = glm::radians(22.5f * static_cast<float>(step));
+            const glm::vec3 spot(std::sin(angle) * radius, 0, std::cos(angle) * radius);
+            Hero().Object().SetPosition(spot);
+            for (size_t i = 0; i < std::size(foeOffsets); ++i)
+                bodies[i + 1]->SetPosition(spot + foeOffsets[i]);
+            RunSeconds(0.5);
+
+            bool faded = false;
+            for (Renderer* renderer : Renderer::All()) {
+                auto* model = dynamic_cast<ModelRenderer*>(renderer);
+                const SceneObject& object = renderer->Object();
+                if (!model || !eye.CullingMask.Contains(object.Layer()) || isFighting(object))
+                    continue;
+                for (const ModelRenderer::Piece& piece : model->Pieces()) {
+                    const glm::mat4 inverse = glm::inverse(piece.Place->WorldMatrix());
+                    faded |= model->Fade(piece.Slot) < 1;
+                    for (const SceneObject* body : bodies) {
+                        for (const float height : {0.6f, 1.3f}) {
+                            const glm::vec3 point = body->Position() + glm::vec3(0, height, 0);
+                            const bool hides =
+                                piece.Surface->Crosses(inverse * glm::vec4(eye.Object().Position(), 1),
+                                                       inverse * glm::vec4(point, 1));
+                            EXPECT_TRUE(!hides || model->Fade(piece.Slot) <= opacity)
+                                << renderer->Object().Path() << " hides " << body->Name() << " at " << spot.x
+                                << ", " << spot.z;
+                        }
+                    }
+                }
+            }
+            fadedSpots += faded;
+        }
+    }
+    EXPECT_GT(fadedSpots, 8) << "the tree stands in the way often enough to need it";
 }
 
 } // namespace

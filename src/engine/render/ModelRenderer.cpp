@@ -4,6 +4,8 @@
 #include "engine/render/draw/DrawList.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
 void ModelRenderer::Expand(SceneObject& object, JsonView model) {
     // A node that starts from another template may swap its model, and keeps the parts that both have.
     ModelRenderer& renderer = object.GetOrAddComponent<ModelRenderer>();
@@ -30,28 +32,52 @@ void ModelRenderer::ForEachPiece(auto visit) const {
     if (!_model)
         return;
     if (_parts.size() != _model->Parts().size()) {
-        visit(_model->Whole(), Object());
+        visit(_model->Whole(), Object(), 0);
         return;
     }
-    visit(_model->Trunk(), Object());
+    visit(_model->Trunk(), Object(), 0);
     for (size_t i = 0; i < _parts.size(); ++i) {
         if (SceneObject* part = _parts[i].Get(); part && part->IsActiveInHierarchy())
-            visit(_model->Parts()[i].Surface, *part);
+            visit(_model->Parts()[i].Surface, *part, i + 1);
     }
 }
 
 std::vector<ModelRenderer::Piece> ModelRenderer::Pieces() const {
     std::vector<Piece> pieces;
-    ForEachPiece([&](const auto& mesh, SceneObject& place) { pieces.push_back({mesh, &place}); });
+    ForEachPiece([&](const auto& mesh, SceneObject& place, size_t slot) {
+        pieces.push_back({mesh, &place, slot});
+    });
     return pieces;
 }
 
-void ModelRenderer::Submit(DrawList& list) {
-    ForEachPiece([&](const auto& mesh, const SceneObject& place) { SubmitMesh(list, *mesh, place); });
+void ModelRenderer::SetFade(size_t slot, float fade) {
+    if (slot >= _fades.size()) {
+        if (fade >= 1)
+            return;
+        _fades.resize(slot + 1, 1);
+    }
+    _fades[slot] = std::clamp(fade, 0.0f, 1.0f);
 }
 
-void ModelRenderer::SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place) const {
+void ModelRenderer::Submit(DrawList& list) {
+    ForEachPiece([&](const auto& mesh, const SceneObject& place, size_t slot) {
+        SubmitMesh(list, *mesh, place, Fade(slot));
+    });
+}
+
+void ModelRenderer::SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place, float fade) const {
     const glm::mat4& transform = place.WorldMatrix();
-    if (const auto visibility = list.See(mesh.Bounds().Transformed(transform), CastsShadow))
-        list.AddMesh(mesh, transform, GetMaterial(), visibility);
+    const auto visibility = list.See(mesh.Bounds().Transformed(transform), CastsShadow);
+    if (!visibility)
+        return;
+    const Material material = GetMaterial();
+    if (fade >= 1) {
+        list.AddMesh(mesh, transform, material, visibility);
+        return;
+    }
+    // A faded piece still throws the shadow of a solid one.
+    list.AddMesh(mesh, transform, material, {.InShadow = visibility.InShadow});
+    Material faded = material;
+    faded.Color = material.Color.WithAlpha(material.Color.a * fade);
+    list.AddMesh(mesh, transform, faded, {.InView = visibility.InView});
 }

@@ -10,6 +10,8 @@ public:
     struct Piece {
         std::shared_ptr<const Mesh> Surface;
         Ref<SceneObject> Place;
+        // Names the piece for SetFade: 0 for the shapes outside parts, then 1 on for the parts.
+        size_t Slot = 0;
     };
 
     // The "model" key of a template's node: adds a renderer, and a child for each part.
@@ -22,6 +24,10 @@ public:
     void SetModel(std::shared_ptr<const Model> model);
     // The meshes that it draws now, each with the object that places it.
     std::vector<Piece> Pieces() const;
+    // How much of a piece shows, from 0 to 1, leaving its shadow as it is. It clears the view of what stands
+    // behind, so it is set by code every frame rather than by data.
+    float Fade(size_t slot) const { return slot < _fades.size() ? _fades[slot] : 1; }
+    void SetFade(size_t slot, float fade);
 
     void Submit(DrawList& list) override;
 
@@ -34,9 +40,11 @@ public:
 
 private:
     void ForEachPiece(auto visit) const;
-    void SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place) const;
+    void SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place, float fade) const;
 
     ModelAsset _model;
     // In the order of the model's parts.
     std::vector<Ref<SceneObject>> _parts;
+    // By slot; those past the end are 1.
+    std::vector<float> _fades;
 };

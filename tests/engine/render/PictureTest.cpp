@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -70,6 +71,21 @@ TEST_F(PictureTest, ColourEmissionTransparencyAndLayersShow) {
         ->CullingMask = LayerMask::Only(3);
     EXPECT_EQ(Seen(0, 5), glm::ivec4(0, 255, 0, 255));
     EXPECT_EQ(Seen(-5, -5), ground);
+}
+
+TEST_F(PictureTest, AFadedPieceIsOneVeilAndKeepsItsShadow) {
+    const glm::ivec4 ground = Seen(-5, -5);
+    const glm::ivec4 shade = Seen(3, 5);
+    Provide("Meshes/Shelves", R"({"shapes": [{"box": [2, 0.1, 2], "at": [0, -1, 0], "shade": 0},
+                                            {"box": [2, 0.1, 2], "at": [0, 0, 0], "shade": 0}]})");
+    auto& shelves =
+        *Spawn(R"({"model": "Meshes/Shelves", "position": [5, 3, -5]})").GetComponent<ModelRenderer>();
+    shelves.SetColor(Color::Black);
+    shelves.SetFade(0, 0.5f);
+    EXPECT_NEAR(Seen(5, -5).r, ground.r / 2, 3) << "the lower shelf is hidden by the upper";
+    EXPECT_EQ(Seen(8, -5), shade);
+    shelves.SetFade(0, 1);
+    EXPECT_EQ(Seen(5, -5).r, 0);
 }
 
 TEST_F(PictureTest, RingsAndParticlesAreDrawnAndBlurSpreadsThem) {

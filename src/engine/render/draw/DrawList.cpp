@@ -34,7 +34,7 @@ void DrawList::AddMesh(const Mesh& mesh, const glm::mat4& transform, const Mater
     if (!visibility.InView)
         return;
     if (color.a < 1 || mesh.IsTranslucent())
-        _translucents.push_back({&mesh, instance, _view.DepthOf(transform[3])});
+        _translucents.push_back({&mesh, instance, _view.DepthOf(transform[3]), !mesh.IsTranslucent()});
     else
         _solids.Add(mesh, instance);
 }

@@ -52,6 +52,8 @@ public:
         const Mesh* Of;
         MeshInstance Instance;
         float Depth;
+        // A solid mesh made see-through shows only its nearest surface, as a veil, not all its layers.
+        bool IsVeil = false;
     };
 
     // Corners go round the quad.

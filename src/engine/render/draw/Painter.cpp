@@ -123,8 +123,17 @@ void Painter::PaintMeshes(const DrawList& list) {
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const DrawList::Translucent& translucent : list.Translucents())
+    for (const DrawList::Translucent& translucent : list.Translucents()) {
+        if (translucent.IsVeil) {
+            // Its depth first, so that the colour pass reaches only the nearest surface.
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            DrawInstances(*translucent.Of, &UploadedMesh::Surface, {&translucent.Instance, 1});
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthFunc(GL_LEQUAL);
+        }
         DrawInstances(*translucent.Of, &UploadedMesh::Surface, {&translucent.Instance, 1});
+        glDepthFunc(GL_LESS);
+    }
 }
 
 void Painter::PaintQuads(const DrawList& list) {

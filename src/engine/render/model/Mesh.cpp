@@ -16,6 +16,42 @@ BoundingSphere BoundingSphere::Transformed(const glm::mat4& transform) const {
             Radius * std::sqrt(std::max({stretch(0), stretch(1), stretch(2)}))};
 }
 
+bool BoundingSphere::Meets(glm::vec3 from, glm::vec3 to) const {
+    const glm::vec3 line = to - from;
+    const float length = glm::dot(line, line);
+    const float along = length > 0 ? std::clamp(glm::dot(Centre - from, line) / length, 0.0f, 1.0f) : 0;
+    const glm::vec3 nearest = from + line * along;
+    return glm::dot(Centre - nearest, Centre - nearest) <= Radius * Radius;
+}
+
+bool Mesh::Crosses(glm::vec3 from, glm::vec3 to) const {
+    if (IsEmpty() || !Bounds().Meets(from, to))
+        return false;
+    // Each triangle is met where the line's own parameter lies between its two ends.
+    const glm::vec3 line = to - from;
+    for (size_t i = 0; i < _indices.size(); i += 3) {
+        const glm::vec3 corner = _vertices[_indices[i]].Position;
+        const glm::vec3 side1 = _vertices[_indices[i + 1]].Position - corner;
+        const glm::vec3 side2 = _vertices[_indices[i + 2]].Position - corner;
+        const glm::vec3 across = glm::cross(line, side2);
+        const float determinant = glm::dot(side1, across);
+        if (std::abs(determinant) < 1e-12f)
+            continue;
+        const glm::vec3 offset = from - corner;
+        const float u = glm::dot(offset, across) / determinant;
+        if (u < 0 || u > 1)
+            continue;
+        const glm::vec3 up = glm::cross(offset, side1);
+        const float v = glm::dot(line, up) / determinant;
+        if (v < 0 || u + v > 1)
+            continue;
+        const float t = glm::dot(side2, up) / determinant;
+        if (t > 0 && t < 1)
+            return true;
+    }
+    return false;
+}
+
 void Mesh::AddFace(std::span<const Corner> corners, Finish finish) {
     glm::vec3 normal(0);
     for (size_t i = 2; i < corners.size(); ++i)

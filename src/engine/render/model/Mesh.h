@@ -11,6 +11,8 @@ struct BoundingSphere {
     float Radius = 0;
 
     BoundingSphere Transformed(const glm::mat4& transform) const;
+    // Whether the straight line between two points passes through it.
+    bool Meets(glm::vec3 from, glm::vec3 to) const;
 };
 
 struct MeshVertex {
@@ -49,6 +51,8 @@ public:
     glm::vec3 Least() const { return _least; }
     glm::vec3 Most() const { return _most; }
     BoundingSphere Bounds() const { return {(_least + _most) / 2.0f, glm::distance(_least, _most) / 2}; }
+    // Whether the straight line between two points, in the mesh's own space, passes through a triangle.
+    bool Crosses(glm::vec3 from, glm::vec3 to) const;
 
 private:
     void AddVertex(const MeshVertex& vertex);

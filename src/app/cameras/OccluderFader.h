@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+class ModelRenderer;
+
+// Beside a follow camera: fades each piece of scenery that stands between the camera and its target, or
+// between the camera and anything watched near the target, so that no canopy or roof hides a fight.
+class OccluderFader : public Component {
+public:
+    // How far from the target, along the ground, the watched are kept in sight.
+    float Radius = 5;
+    // Models on these layers, or below an object on them, are watched.
+    LayerMask Watched;
+    // Models on these layers give way, unless they are watched.
+    LayerMask Occluders;
+    // How much of a piece still shows while it gives way.
+    float Opacity = 0.3f;
+    // Seconds to fade out, and as long to come back.
+    float FadeTime = 0.25f;
+
+    static constexpr auto Fields(auto field) {
+        using S = OccluderFader;
+        return std::tuple{field("Radius", &S::Radius), field("Watched", &S::Watched),
+                          field("Occluders", &S::Occluders), field("Opacity", &S::Opacity),
+                          field("FadeTime", &S::FadeTime)};
+    }
+
+private:
+    void OnLateFrame() override;
+    // The points that must be seen: a few on each watched model, from its feet to its head.
+    std::vector<glm::vec3> SightPoints(const SceneObject& target) const;
+    void FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const std::vector<glm::vec3>& points,
+                      float step) const;
+};

@@ -10,7 +10,8 @@
 namespace {
 
 // Heights on a model, as shares of its own, and the sideways reach at its middle as a share of its width.
-constexpr float SightHeights[] = {0.15f, 0.5f, 0.9f};
+// Feet may be hidden: kerbs and standing stones would fade for every foe that passes them.
+constexpr float SightHeights[] = {0.3f, 0.6f, 0.9f};
 constexpr float SightReach = 0.35f;
 // A target that is no model is seen at about a body's height.
 constexpr float TargetHeight = 1;

@@ -34,12 +34,19 @@ float Camera::Aspect() const {
     return size.x / size.y;
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (FieldOfViewAcross <= 0 || aspect <= 0)
+        return FieldOfView;
+    const float across = std::atan(std::tan(glm::radians(FieldOfViewAcross) / 2) / aspect);
+    return std::max(FieldOfView, glm::degrees(across) * 2);
+}
+
 View Camera::GetView(float aspect) const {
     glm::mat4 pose = glm::mat4_cast(Object().Rotation());
     pose[3] = glm::vec4(Object().Position(), 1);
     if (Orthographic)
         return View::Orthographic(pose, glm::vec2(aspect, 1) * OrthographicSize, Near, Far);
-    return View::Perspective(pose, FieldOfView, aspect, Near, Far);
+    return View::Perspective(pose, VerticalFieldOfView(aspect), aspect, Near, Far);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(glm::vec3 point) const {

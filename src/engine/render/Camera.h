@@ -27,6 +27,9 @@ public:
 
     // Vertical, in degrees.
     float FieldOfView = 40;
+    // If above 0, the least horizontal field of view: a narrow window then sees more above and below
+    // rather than less to the sides.
+    float FieldOfViewAcross = 0;
     bool Orthographic = false;
     // Half the height that an orthographic camera sees.
     float OrthographicSize = 5;
@@ -42,6 +45,8 @@ public:
 
     glm::ivec2 PixelSize() const;
     float Aspect() const;
+    // FieldOfView, or more in a window too narrow for FieldOfViewAcross.
+    float VerticalFieldOfView(float aspect) const;
     View GetView(float aspect) const;
 
     // A viewport point runs from 0 to 1 across the picture, a screen point is in pixels, and both start
@@ -56,6 +61,7 @@ public:
     static constexpr auto Fields(auto field) {
         using S = Camera;
         return std::tuple{field("FieldOfView", &S::FieldOfView),
+                          field("FieldOfViewAcross", &S::FieldOfViewAcross),
                           field("Orthographic", &S::Orthographic),
                           field("OrthographicSize", &S::OrthographicSize),
                           field("Near", &S::Near),

@@ -37,7 +37,8 @@ void CameraSizedPlane::OnStart() {
 
 void CameraSizedPlane::OnFrame() {
     const float distance = glm::distance(Object().Position(), _camera->Object().Position());
-    const float height = 2 * distance * std::tan(glm::radians(_camera->FieldOfView / 2));
+    const float height =
+        2 * distance * std::tan(glm::radians(_camera->VerticalFieldOfView(_camera->Aspect()) / 2));
     Object().SetLocalScale({height * _camera->Aspect(), height, 1});
 }
 

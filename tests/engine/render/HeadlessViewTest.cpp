@@ -22,6 +22,12 @@ TEST_F(HeadlessViewTest, CamerasConvertBothWays) {
     EXPECT_THAT(camera.WorldToViewportPoint({10, 0, -20}), IsAt(0.25f, 0.5f, -10));
     EXPECT_THAT(camera.ScreenPointToRay({100, 100}).Direction, IsAt(0, 0.707f, 0.707f));
 
+    camera.FieldOfViewAcross = 90;
+    EXPECT_THAT(camera.WorldToScreenPoint({20, 5, 0}), IsAt(200, 75, 10)) << "a wide window sees as before";
+    Screen::SetSize({100, 200});
+    EXPECT_THAT(camera.WorldToViewportPoint({10, 0, 0}), IsAt(1, 0.5f, 10)) << "a tall one keeps the sides";
+    Screen::SetSize({200, 100});
+
     camera.Orthographic = true;
     EXPECT_THAT(camera.WorldToViewportPoint({10, 0, 30}), IsAt(1, 0.5f, 40));
     EXPECT_THAT(camera.ScreenPointToRay({0, 0}).Origin, IsAt(-10, -5, -9.5f));

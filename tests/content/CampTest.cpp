@@ -157,12 +157,13 @@ TEST_F(ContentTest, TheHeroAndTheFoesNearHimAreSeenAllRoundTheTree) {
     };
     const Camera& eye = *Camera::Main();
     const float opacity = eye.Object().GetComponent<OccluderFader>()->Opacity;
-    // Behind him, beside him, and before him.
-    const glm::vec3 foeOffsets[] = {{0, 0, 3}, {3, 0, 0}, {-3, 0, -1}};
+    // Behind him, beside him, and before him; small and large.
+    const std::pair<const char*, glm::vec3> foes[] = {
+        {"Grunt", {0, 0, 3}}, {"Runner", {3, 0, 0}}, {"Brute", {-3, 0, -1}}};
     std::vector<SceneObject*> bodies{&Hero().Object()};
-    for (const glm::vec3 offset : foeOffsets)
+    for (const auto& [id, offset] : foes)
         bodies.push_back(&Resolve<UnitsCreationService>()
-                              ->CreateUnit("Grunt", nullptr, 1, nullptr, offset, NoRotation)
+                              ->CreateUnit(id, nullptr, 1, nullptr, offset, NoRotation)
                               ->Object());
 
     int fadedSpots = 0;
@@ -171,8 +172,8 @@ TEST_F(ContentTest, TheHeroAndTheFoesNearHimAreSeenAllRoundTheTree) {
             const float angle = glm::radians(22.5f * static_cast<float>(step));
             const glm::vec3 spot(std::sin(angle) * radius, 0, std::cos(angle) * radius);
             Hero().Object().SetPosition(spot);
-            for (size_t i = 0; i < std::size(foeOffsets); ++i)
-                bodies[i + 1]->SetPosition(spot + foeOffsets[i]);
+            for (size_t i = 0; i < std::size(foes); ++i)
+                bodies[i + 1]->SetPosition(spot + foes[i].second);
             RunSeconds(0.5);
 
             bool faded = false;

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Heights on a model, as shares of its own, and the sideways reach at its middle as a share of its width.
+// A grid of heights on a model, as shares of its own, and of sideways reaches, as shares of its width.
 // Feet may be hidden: kerbs and standing stones would fade for every foe that passes them.
 constexpr float SightHeights[] = {0.3f, 0.6f, 0.9f};
 constexpr float SightReach = 0.35f;
@@ -48,10 +48,10 @@ std::vector<glm::vec3> OccluderFader::SightPoints(const SceneObject& target) con
         const glm::vec3 foot = object.TransformPoint({0, whole.Least().y, 0});
         const glm::vec3 up = object.TransformPoint({0, whole.Most().y, 0}) - foot;
         const float width = (whole.Most().x - whole.Least().x) * object.WorldScale().x;
-        for (const float height : SightHeights)
-            points.push_back(foot + up * height);
-        for (const float reach : {-SightReach, SightReach})
-            points.push_back(foot + up * 0.5f + side * width * reach);
+        for (const float height : SightHeights) {
+            for (const float reach : {-SightReach, 0.0f, SightReach})
+                points.push_back(foot + up * height + side * width * reach);
+        }
     }
     return points;
 }

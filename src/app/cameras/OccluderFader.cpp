@@ -33,6 +33,21 @@ bool IsUnder(const SceneObject& object, LayerMask layers) {
     return false;
 }
 
+// A sphere round all the points.
+BoundingSphere Around(const std::vector<glm::vec3>& points) {
+    glm::vec3 least(points.front());
+    glm::vec3 most(points.front());
+    for (const glm::vec3 point : points) {
+        least = glm::min(least, point);
+        most = glm::max(most, point);
+    }
+    const glm::vec3 centre = (least + most) / 2.0f;
+    float radius = 0;
+    for (const glm::vec3 point : points)
+        radius = std::max(radius, glm::distance(centre, point));
+    return {centre, radius};
+}
+
 } // namespace
 
 std::vector<glm::vec3> OccluderFader::SightPoints(const SceneObject& target) const {
@@ -57,12 +72,16 @@ std::vector<glm::vec3> OccluderFader::SightPoints(const SceneObject& target) con
 }
 
 void OccluderFader::FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const std::vector<glm::vec3>& points,
-                                 float step) const {
+                                 const BoundingSphere& sight, float step) const {
     for (const ModelRenderer::Piece& piece : renderer.Pieces()) {
         const glm::mat4& transform = piece.Place->WorldMatrix();
         const BoundingSphere bounds = piece.Surface->Bounds().Transformed(transform);
+        // Every sight line lies within the cone from the eye to the sphere round the points, and so within
+        // reach of the line to its centre: most of the scenery is seen to be out of the way at once.
+        const BoundingSphere reach{bounds.Centre, bounds.Radius + sight.Radius};
         bool blocks = false;
-        if (std::ranges::any_of(points, [&](glm::vec3 point) { return bounds.Meets(eye, point); })) {
+        if (!points.empty() && reach.Meets(eye, sight.Centre) &&
+            std::ranges::any_of(points, [&](glm::vec3 point) { return bounds.Meets(eye, point); })) {
             const glm::mat4 inverse = glm::inverse(transform);
             const glm::vec3 from = inverse * glm::vec4(eye, 1);
             blocks = std::ranges::any_of(points, [&](glm::vec3 point) {
@@ -81,11 +100,12 @@ void OccluderFader::OnLateFrame() {
     const SimpleFollowCamera* follower = Object().GetComponent<SimpleFollowCamera>();
     const SceneObject* target = follower ? follower->target.Get() : nullptr;
     const std::vector<glm::vec3> points = target ? SightPoints(*target) : std::vector<glm::vec3>();
+    const BoundingSphere sight = points.empty() ? BoundingSphere() : Around(points);
     const glm::vec3 eye = Object().Position();
     const float step = FadeTime > 0 ? Time::UnscaledDeltaTime() / FadeTime * (1 - Opacity) : 1;
     for (Renderer* renderer : Renderer::All()) {
         auto* model = dynamic_cast<ModelRenderer*>(renderer);
         if (model && Occluders.Contains(renderer->Object().Layer()) && !IsUnder(renderer->Object(), Watched))
-            FadeBlocking(*model, eye, points, step);
+            FadeBlocking(*model, eye, points, sight, step);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class ModelRenderer;
+struct BoundingSphere;
 
 // Beside a follow camera: fades each piece of scenery that stands between the camera and its target, or
 // between the camera and anything watched near the target, so that no canopy or roof hides a fight.
@@ -36,5 +37,5 @@ private:
     // The points that must be seen: a few on each watched model, from its feet to its head.
     std::vector<glm::vec3> SightPoints(const SceneObject& target) const;
     void FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const std::vector<glm::vec3>& points,
-                      float step) const;
+                      const BoundingSphere& sight, float step) const;
 };

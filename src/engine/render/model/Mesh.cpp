@@ -25,7 +25,7 @@ bool BoundingSphere::Meets(glm::vec3 from, glm::vec3 to) const {
 }
 
 bool Mesh::Crosses(glm::vec3 from, glm::vec3 to) const {
-    if (IsEmpty() || !Bounds().Meets(from, to))
+    if (IsEmpty() || !BoxMeets(from, to))
         return false;
     // Each triangle is met where the line's own parameter lies between its two ends.
     const glm::vec3 line = to - from;
@@ -50,6 +50,30 @@ bool Mesh::Crosses(glm::vec3 from, glm::vec3 to) const {
             return true;
     }
     return false;
+}
+
+bool Mesh::BoxMeets(glm::vec3 from, glm::vec3 to) const {
+    // The part of the line within each pair of the box's faces, narrowed axis by axis.
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis];
+        const float length = to[axis] - start;
+        if (length == 0) {
+            if (start < _least[axis] || start > _most[axis])
+                return false;
+            continue;
+        }
+        float near = (_least[axis] - start) / length;
+        float far = (_most[axis] - start) / length;
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave)
+            return false;
+    }
+    return true;
 }
 
 void Mesh::AddFace(std::span<const Corner> corners, Finish finish) {

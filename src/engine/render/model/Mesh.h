@@ -56,6 +56,8 @@ public:
 
 private:
     void AddVertex(const MeshVertex& vertex);
+    // Whether the straight line between two points passes through the box around the mesh.
+    bool BoxMeets(glm::vec3 from, glm::vec3 to) const;
 
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;

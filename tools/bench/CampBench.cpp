@@ -1,5 +1,6 @@
 // The whole game in the shipped camp: how long it takes to start, and what a frame of a crowded night costs.
 
+#include "app/cameras/OccluderFader.h"
 #include "app/resources/ResourceLoaderService.h"
 #include "app/resources/ResourcePath.h"
 #include "app/scene/HeroProvider.h"
@@ -11,8 +12,10 @@
 #include "engine/scene/Clock.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "screens/markers/MarkerCanvas.h"
 #include "startup/Launch.h"
 #include "startup/SceneManagerService.h"
+#include "support/AllocationCount.h"
 #include "support/base/TemporaryFolder.h"
 #include "units/damage/Team.h"
 #include "units/unit/GameUnit.h"
@@ -117,16 +120,48 @@ private:
     int _spawned = 0;
 };
 
-void Night(benchmark::State& state) {
+// What keeps the fight in sight: the scenery that fades between the camera and the fight, and the markers
+// that settle off the HUD and each other. Without them the game plays the same, only less clearly.
+void SetSightKeepers(bool on) {
+    for (OccluderFader* fader : Scene::FindAll<OccluderFader>())
+        fader->SetEnabled(on);
+    if (MarkerCanvas* canvas = MarkerCanvas::Instance())
+        canvas->Settles = on;
+}
+
+// A frame of the night, and how many blocks it takes from the heap.
+void RunNight(benchmark::State& state, bool keepInSight) {
     NewGame game(std::nullopt, FramesPerSecond);
     game.EnterCamp();
     EndlessNight night(static_cast<int>(state.range()));
+    SetSightKeepers(keepInSight);
+    uint64_t allocations = 0;
     for (auto _ : state) {
         night.ReplaceTheFallen();
+        const uint64_t before = AllocationCount();
         game.RunFrame();
+        allocations += AllocationCount() - before;
     }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+void Night(benchmark::State& state) {
+    RunNight(state, true);
 }
 BENCHMARK(Night)
+    ->Arg(200)
+    ->Arg(800)
+    ->Iterations(NightSeconds* FramesPerSecond)
+    ->Unit(benchmark::kMillisecond);
+
+// The same, with no scenery faded and the markers left where they fall: what keeping the fight in sight
+// costs.
+void PlainNight(benchmark::State& state) {
+    RunNight(state, false);
+}
+BENCHMARK(PlainNight)
+    ->Name("Night/Plain")
     ->Arg(200)
     ->Arg(800)
     ->Iterations(NightSeconds* FramesPerSecond)

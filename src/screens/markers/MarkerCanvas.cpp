@@ -136,6 +136,8 @@ MarkerWidget* MarkerCanvas::AddMarker(std::type_index widgetType) {
 }
 
 void MarkerCanvas::Settle(MarkerWidget& widget) {
+    if (!Settles)
+        return;
     const float gap = Gap * Object().WorldScale().x;
     if (std::exchange(_settledFrame, Time::FrameCount()) != Time::FrameCount()) {
         _settled.clear();

@@ -28,6 +28,9 @@ public:
     // Null, with a message, when the class has no template.
     MarkerWidget* AddMarker(std::type_index widgetType);
 
+    // Whether Settle moves widgets at all. Off, each stays where its provider puts it.
+    bool Settles = true;
+
     // Moves a widget that has just been placed by the shortest way to where all that it draws lies on the
     // screen, off the HUD and off the widgets settled before it in this frame; a card also off the hero.
     void Settle(MarkerWidget& widget);

@@ -4,6 +4,9 @@
 #include "base/Log.h"
 #include "core/di/ContainerHolder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/model/Mesh.h"
+#include "engine/render/model/Model.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -11,9 +14,11 @@
 #include "screens/markers/MarkerResourcesCache.h"
 #include "screens/markers/MarkerService.h"
 #include "screens/markers/MarkerWidget.h"
+#include "units/model/UnitModelController.h"
 #include "units/unit/GameUnit.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -82,6 +87,38 @@ glm::vec2 ShortestWayOut(const Box& box, const std::vector<Box>& obstacles, cons
         tries = std::move(further);
     }
     return best.value_or(onScreen);
+}
+
+// A body's box on the screen: from its feet to its height, as wide as it is across the view.
+Box BodyBox(const Camera& camera, glm::vec3 feet, glm::vec2 size) {
+    const glm::vec3 aside = camera.Object().Right() * (size.x / 2);
+    const glm::vec3 up(0, size.y, 0);
+    Box box{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const glm::vec3 corner : {feet - aside, feet + aside, feet + up - aside, feet + up + aside}) {
+        const glm::vec2 point = camera.WorldToScreenPoint(corner);
+        box = {glm::min(box.Min, point), glm::max(box.Max, point)};
+    }
+    return box;
+}
+
+// From the bounds of its model; none while it shows no model.
+std::optional<Box> UnitBox(const Camera& camera, const Qel::Unit& unit) {
+    for (const Ref<Renderer>& body : unit.Model().BodyRenderers()) {
+        const auto* renderer = dynamic_cast<const ModelRenderer*>(body.Get());
+        if (!renderer || !renderer->GetModel())
+            continue;
+        const Mesh& whole = *renderer->GetModel()->Whole();
+        const SceneObject& object = renderer->Object();
+        const glm::vec3 feet = object.TransformPoint({0, whole.Least().y, 0});
+        const float height = glm::distance(feet, object.TransformPoint({0, whole.Most().y, 0}));
+        const float width = (whole.Most().x - whole.Least().x) * object.WorldScale().x;
+        return BodyBox(camera, feet, {width, height});
+    }
+    return std::nullopt;
+}
+
+float GroundDistance(glm::vec3 a, glm::vec3 b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
 } // namespace
@@ -163,15 +200,21 @@ std::vector<Box> MarkerCanvas::ObstaclesFor(const MarkerWidget& widget) {
             obstacles.push_back(Grown(other.Area, gap / 2));
     }
 
-    const Game::Unit* hero = widget.ClearsTheHero() ? FindHero() : nullptr;
     const Camera* camera = Camera::Main();
-    if (hero && camera) {
-        const glm::vec3 feet = hero->Position();
-        const glm::vec2 low = camera->WorldToScreenPoint(feet);
-        const glm::vec2 high = camera->WorldToScreenPoint(feet + glm::vec3(0, _heroSize.y, 0));
-        const float halfWidth = glm::distance(low, high) * _heroSize.x / _heroSize.y / 2;
-        obstacles.push_back(
-            {glm::min(low, high) - glm::vec2(halfWidth, 0), glm::max(low, high) + glm::vec2(halfWidth, 0)});
+    if (!widget.ClearsTheFight() || !camera)
+        return obstacles;
+    const Game::Unit* hero = FindHero();
+    if (hero)
+        obstacles.push_back(BodyBox(*camera, hero->Position(), _heroSize));
+    const MarkerProvider* provider = widget.Provider();
+    if (!provider)
+        return obstacles;
+    for (const Qel::Unit* unit : Qel::Unit::Instances()) {
+        if (unit == hero || !unit->IsAlive() ||
+            GroundDistance(unit->Position(), provider->Object().Position()) > _fightRadius)
+            continue;
+        if (const std::optional<Box> box = UnitBox(*camera, *unit))
+            obstacles.push_back(*box);
     }
     return obstacles;
 }

@@ -32,11 +32,13 @@ public:
     bool Settles = true;
 
     // Moves a widget that has just been placed by the shortest way to where all that it draws lies on the
-    // screen, off the HUD and off the widgets settled before it in this frame; a card also off the hero.
+    // screen, off the HUD and off the widgets settled before it in this frame; a card also off the hero and
+    // off the units near its point, so that it never hides a fight at what it stands on.
     void Settle(MarkerWidget& widget);
 
     static constexpr auto Fields(auto field) {
-        return std::tuple{field("_HeroSize", &MarkerCanvas::_heroSize)};
+        return std::tuple{field("_HeroSize", &MarkerCanvas::_heroSize),
+                          field("_FightRadius", &MarkerCanvas::_fightRadius)};
     }
     static constexpr auto Dependencies(auto field) {
         return std::tuple{field("_MarkerService", &MarkerCanvas::_markerService)};
@@ -60,6 +62,7 @@ private:
     };
 
     glm::vec2 _heroSize{1, 2}; // metres, the box round the hero that cards keep off
+    float _fightRadius = 4;    // metres along the ground from a card's point to the units that it keeps off
     // In this frame: the widgets settled so far, and the HUD with room kept round it.
     std::vector<Settled> _settled;
     std::vector<Box> _hud;

@@ -25,9 +25,10 @@ public:
     virtual glm::vec2 TransformPosition(glm::vec3 worldPosition);
 
     // The canvas moves a widget, once placed, off the HUD and off the widgets placed before it. These are
-    // the exceptions: bars of a crowd may lie on each other, and cards keep off the hero too.
+    // the exceptions: bars of a crowd may lie on each other, and cards keep off the hero and the units
+    // fighting at what they stand on too.
     virtual bool OverlapsItsKind() const { return false; }
-    virtual bool ClearsTheHero() const { return false; }
+    virtual bool ClearsTheFight() const { return false; }
 
 protected:
     void OnCreate() override;

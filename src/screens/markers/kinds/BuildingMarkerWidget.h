@@ -20,7 +20,7 @@ class StorageModule;
 // locked, and the button that invests in it.
 class BuildingMarkerWidget final : public MarkerWidgetOf<BuildingMarkerData> {
 public:
-    bool ClearsTheHero() const override { return true; }
+    bool ClearsTheFight() const override { return true; }
 
     static constexpr auto Fields(auto field) {
         using S = BuildingMarkerWidget;

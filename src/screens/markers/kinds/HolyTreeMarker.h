@@ -44,7 +44,7 @@ private:
 // Shows the tree's level, the nights to its next one, and the button that calls the night early.
 class HolyTreeMarkerWidget final : public MarkerWidgetOf<HolyTreeMarkerData> {
 public:
-    bool ClearsTheHero() const override { return true; }
+    bool ClearsTheFight() const override { return true; }
 
     static constexpr auto Fields(auto field) {
         using S = HolyTreeMarkerWidget;

@@ -23,7 +23,7 @@ struct RefineryMarkerData : MarkerData {
 // Shows what an order takes and gives, and a button when the hero can pay for it.
 class RefineryMarkerWidget final : public MarkerWidgetOf<RefineryMarkerData> {
 public:
-    bool ClearsTheHero() const override { return true; }
+    bool ClearsTheFight() const override { return true; }
 
     static constexpr auto Fields(auto field) {
         using S = RefineryMarkerWidget;

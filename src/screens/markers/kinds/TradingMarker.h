@@ -14,7 +14,7 @@ struct TradingMarkerData : MarkerData {
 
 class TradingMarkerWidget final : public MarkerWidgetOf<TradingMarkerData> {
 public:
-    bool ClearsTheHero() const override { return true; }
+    bool ClearsTheFight() const override { return true; }
 
     static constexpr auto Fields(auto field) {
         return std::tuple{field("_TradeButton", &TradingMarkerWidget::_tradeButton)};

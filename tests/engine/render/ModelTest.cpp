@@ -3,6 +3,7 @@
 #include "engine/render/terrain/GroundPlan.h"
 #include "engine/render/terrain/ScatterPlan.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Random.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -100,6 +101,48 @@ TEST_F(ModelTest, AMalformedModelIsRefusedWithItsReason) {
 TEST_F(ModelTest, EveryShippedModelBuilds) {
     for (const std::string& path : Resources::List("Meshes"))
         EXPECT_FALSE(Model::Load(path)->Whole()->IsEmpty()) << path;
+}
+
+// Worked out afresh in double precision, triangle by triangle: where the line meets each one's plane, and
+// whether that point lies on the inner side of all three of its edges.
+bool CrossesAnyTriangle(const Mesh& mesh, glm::dvec3 from, glm::dvec3 to) {
+    const auto corner = [&](size_t i) { return glm::dvec3(mesh.Vertices()[mesh.Indices()[i]].Position); };
+    for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        const glm::dvec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);
+        const glm::dvec3 normal = glm::cross(b - a, c - a);
+        const double start = glm::dot(normal, from - a);
+        const double end = glm::dot(normal, to - a);
+        if (start * end >= 0)
+            continue;
+        const glm::dvec3 point = from + (to - from) * (start / (start - end));
+        const auto inside = [&](glm::dvec3 p, glm::dvec3 q) {
+            return glm::dot(glm::cross(q - p, point - p), normal) >= 0;
+        };
+        if (inside(a, b) && inside(b, c) && inside(c, a))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ModelTest, ALineCrossesAMeshJustWhereItPassesThroughATriangle) {
+    // The boughs of the tree are the largest shipped meshes; the stones lie apart, with gaps between them.
+    const std::shared_ptr<const Model> tree = Model::Load("Meshes/Units/HolyTree");
+    for (const Model::Part& part : tree->Parts()) {
+        const Mesh& mesh = *part.Surface;
+        const glm::vec3 centre = (mesh.Least() + mesh.Most()) / 2.0f;
+        const glm::vec3 size = mesh.Most() - mesh.Least();
+        const auto share = [] { return Random::Range(-0.8f, 0.8f); };
+        const auto anywhere = [&] { return centre + size * glm::vec3(share(), share(), share()); };
+        int crossings = 0;
+        for (int line = 0; line < 1000; ++line) {
+            const glm::vec3 from = anywhere();
+            const glm::vec3 to = anywhere();
+            const bool crosses = CrossesAnyTriangle(mesh, from, to);
+            EXPECT_EQ(mesh.Crosses(from, to), crosses) << part.Name << ", line " << line;
+            crossings += crosses;
+        }
+        EXPECT_THAT(crossings, testing::AllOf(testing::Gt(100), testing::Lt(900))) << part.Name;
+    }
 }
 
 TEST(GroundTest, PathsAreCutIntoTheGroundWithNoGapOrOverlap) {

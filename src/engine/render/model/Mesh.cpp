@@ -1,8 +1,37 @@
 #include "engine/render/model/Mesh.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
+// Fewer triangles than this are looked at one by one.
+constexpr size_t LeafTriangles = 4;
+
+// Whether the straight line between two points passes through the box.
+bool BoxMeets(glm::vec3 least, glm::vec3 most, glm::vec3 from, glm::vec3 to) {
+    // The part of the line within each pair of the box's faces, narrowed axis by axis.
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis];
+        const float length = to[axis] - start;
+        if (length == 0) {
+            if (start < least[axis] || start > most[axis])
+                return false;
+            continue;
+        }
+        float near = (least[axis] - start) / length;
+        float far = (most[axis] - start) / length;
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
 
 glm::u8vec4 PackNormal(glm::vec3 normal, float glow) {
     return PackBytes({glm::normalize(normal) * 0.5f + 0.5f, glow});
@@ -25,55 +54,98 @@ bool BoundingSphere::Meets(glm::vec3 from, glm::vec3 to) const {
 }
 
 bool Mesh::Crosses(glm::vec3 from, glm::vec3 to) const {
-    if (IsEmpty() || !BoxMeets(from, to))
+    if (IsEmpty() || !BoxMeets(_least, _most, from, to))
         return false;
-    // Each triangle is met where the line's own parameter lies between its two ends.
+    if (_tree.empty())
+        BuildTree();
     const glm::vec3 line = to - from;
-    for (size_t i = 0; i < _indices.size(); i += 3) {
-        const glm::vec3 corner = _vertices[_indices[i]].Position;
-        const glm::vec3 side1 = _vertices[_indices[i + 1]].Position - corner;
-        const glm::vec3 side2 = _vertices[_indices[i + 2]].Position - corner;
-        const glm::vec3 across = glm::cross(line, side2);
-        const float determinant = glm::dot(side1, across);
-        if (std::abs(determinant) < 1e-12f)
+    // The branches still to look at. Halving the triangles at each level, the tree is never as deep as this.
+    std::array<uint32_t, 64> pending{0};
+    size_t count = 1;
+    while (count > 0) {
+        const uint32_t index = pending[--count];
+        const Branch& branch = _tree[index];
+        if (!BoxMeets(branch.Least, branch.Most, from, to))
             continue;
-        const glm::vec3 offset = from - corner;
-        const float u = glm::dot(offset, across) / determinant;
-        if (u < 0 || u > 1)
+        if (branch.Triangles == 0) {
+            pending[count++] = branch.Start;
+            pending[count++] = index + 1;
             continue;
-        const glm::vec3 up = glm::cross(offset, side1);
-        const float v = glm::dot(line, up) / determinant;
-        if (v < 0 || u + v > 1)
-            continue;
-        const float t = glm::dot(side2, up) / determinant;
-        if (t > 0 && t < 1)
-            return true;
+        }
+        for (uint32_t i = branch.Start; i < branch.Start + branch.Triangles; ++i) {
+            if (TriangleCrosses(_leaves[i], from, line))
+                return true;
+        }
     }
     return false;
 }
 
-bool Mesh::BoxMeets(glm::vec3 from, glm::vec3 to) const {
-    // The part of the line within each pair of the box's faces, narrowed axis by axis.
-    float enter = 0;
-    float leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float start = from[axis];
-        const float length = to[axis] - start;
-        if (length == 0) {
-            if (start < _least[axis] || start > _most[axis])
-                return false;
-            continue;
-        }
-        float near = (_least[axis] - start) / length;
-        float far = (_most[axis] - start) / length;
-        if (near > far)
-            std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave)
-            return false;
+bool Mesh::TriangleCrosses(size_t triangle, glm::vec3 from, glm::vec3 line) const {
+    // The triangle is met where the line's own parameter lies between its two ends.
+    const glm::vec3 corner = _vertices[_indices[triangle * 3]].Position;
+    const glm::vec3 side1 = _vertices[_indices[triangle * 3 + 1]].Position - corner;
+    const glm::vec3 side2 = _vertices[_indices[triangle * 3 + 2]].Position - corner;
+    const glm::vec3 across = glm::cross(line, side2);
+    const float determinant = glm::dot(side1, across);
+    if (std::abs(determinant) < 1e-12f)
+        return false;
+    const glm::vec3 offset = from - corner;
+    const float u = glm::dot(offset, across) / determinant;
+    if (u < 0 || u > 1)
+        return false;
+    const glm::vec3 up = glm::cross(offset, side1);
+    const float v = glm::dot(line, up) / determinant;
+    if (v < 0 || u + v > 1)
+        return false;
+    const float t = glm::dot(side2, up) / determinant;
+    return t > 0 && t < 1;
+}
+
+void Mesh::BuildTree() const {
+    _leaves.resize(TriangleCount());
+    std::vector<glm::vec3> centres(TriangleCount());
+    for (uint32_t triangle = 0; triangle < _leaves.size(); ++triangle) {
+        _leaves[triangle] = triangle;
+        for (size_t corner = 0; corner < 3; ++corner)
+            centres[triangle] += _vertices[_indices[triangle * 3 + corner]].Position / 3.0f;
     }
-    return true;
+    // Rounding may put the point where a line meets a triangle a hair outside the triangle's own box.
+    const glm::vec3 reach = glm::max(glm::abs(_least), glm::abs(_most));
+    const float slack = 1e-4f * (1 + std::max({reach.x, reach.y, reach.z}));
+    AddBranch(centres, 0, _leaves.size(), slack);
+}
+
+void Mesh::AddBranch(std::vector<glm::vec3>& centres, size_t first, size_t last, float slack) const {
+    glm::vec3 least(INFINITY);
+    glm::vec3 most(-INFINITY);
+    glm::vec3 leastCentre(INFINITY);
+    glm::vec3 mostCentre(-INFINITY);
+    for (size_t i = first; i < last; ++i) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const glm::vec3 position = _vertices[_indices[_leaves[i] * 3 + corner]].Position;
+            least = glm::min(least, position);
+            most = glm::max(most, position);
+        }
+        leastCentre = glm::min(leastCentre, centres[_leaves[i]]);
+        mostCentre = glm::max(mostCentre, centres[_leaves[i]]);
+    }
+    const size_t index = _tree.size();
+    _tree.push_back({least - slack, most + slack, static_cast<uint32_t>(first), 0});
+    if (last - first <= LeafTriangles) {
+        _tree[index].Triangles = static_cast<uint32_t>(last - first);
+        return;
+    }
+    // Halved across the longest side of the box round the triangles' centres.
+    const glm::vec3 size = mostCentre - leastCentre;
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const size_t middle = first + (last - first) / 2;
+    std::nth_element(_leaves.begin() + static_cast<ptrdiff_t>(first),
+                     _leaves.begin() + static_cast<ptrdiff_t>(middle),
+                     _leaves.begin() + static_cast<ptrdiff_t>(last),
+                     [&](uint32_t a, uint32_t b) { return centres[a][axis] < centres[b][axis]; });
+    AddBranch(centres, first, middle, slack);
+    _tree[index].Start = static_cast<uint32_t>(_tree.size());
+    AddBranch(centres, middle, last, slack);
 }
 
 void Mesh::AddFace(std::span<const Corner> corners, Finish finish) {
@@ -115,4 +187,5 @@ void Mesh::AddVertex(const MeshVertex& vertex) {
     _most = _vertices.empty() ? vertex.Position : glm::max(_most, vertex.Position);
     _translucent |= vertex.Color.a < 255;
     _vertices.push_back(vertex);
+    _tree.clear();
 }

@@ -51,19 +51,37 @@ public:
     glm::vec3 Least() const { return _least; }
     glm::vec3 Most() const { return _most; }
     BoundingSphere Bounds() const { return {(_least + _most) / 2.0f, glm::distance(_least, _most) / 2}; }
-    // Whether the straight line between two points, in the mesh's own space, passes through a triangle.
+    // Whether the straight line between two points, in the mesh's own space, passes through a triangle. The
+    // first call builds a tree of boxes round the triangles, so that a line looks only at those near it: a
+    // canopy has thousands, and the camera asks about hundreds of lines a frame.
     bool Crosses(glm::vec3 from, glm::vec3 to) const;
 
 private:
+    // A box round some of the triangles. A leaf lists them; a branch is followed by its first half, and
+    // Start is where its second begins.
+    struct Branch {
+        glm::vec3 Least;
+        glm::vec3 Most;
+        uint32_t Start = 0;
+        // Of a leaf, above 0.
+        uint32_t Triangles = 0;
+    };
+
     void AddVertex(const MeshVertex& vertex);
-    // Whether the straight line between two points passes through the box around the mesh.
-    bool BoxMeets(glm::vec3 from, glm::vec3 to) const;
+    bool TriangleCrosses(size_t triangle, glm::vec3 from, glm::vec3 line) const;
+    void BuildTree() const;
+    // Adds the branch round the triangles of _leaves from `first` to `last`, and all below it.
+    void AddBranch(std::vector<glm::vec3>& centres, size_t first, size_t last, float slack) const;
 
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;
     glm::vec3 _least{0};
     glm::vec3 _most{0};
     bool _translucent = false;
+    // Built by the first Crosses after a change, and empty until then. The root comes first.
+    mutable std::vector<Branch> _tree;
+    // The triangles' numbers, leaf after leaf.
+    mutable std::vector<uint32_t> _leaves;
 };
 
 // Four numbers from 0 to 1 as bytes.

@@ -1,10 +1,12 @@
 #include "app/AppComponents.h"
 #include "app/cameras/CameraSettings.h"
 #include "app/cameras/CameraStack.h"
+#include "app/cameras/OccluderFader.h"
 #include "app/cameras/wexCameraRotate.h"
 #include "core/di/ContainerHolder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/ModelRenderer.h"
+#include "support/AllocationCount.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -111,6 +113,41 @@ TEST_F(Cameras, WhatStandsBetweenTheEyeAndTheHeroOrAFoeNearHimGivesWay) {
     RunSeconds(1);
     for (const char* name : {"BeforeHero", "BeforeFoe"})
         EXPECT_EQ(fade(name), 1) << name;
+}
+
+TEST_F(Cameras, TheFaderTakesNothingFromTheHeapOnceItHasSeenTheWay) {
+    Provide("Meshes/Body", R"({"shapes": [{"box": [0.6, 1.8, 0.6], "on": [0, 0, 0]}]})");
+    Provide("Meshes/Wall", R"({"shapes": [{"box": [2, 6, 0.4], "on": [0, 0, 0]}]})");
+    const SceneObject& root = Spawn(R"({"children": [
+        {"name": "Hero", "layer": "Units", "model": "Meshes/Body"},
+        {"name": "Foe", "layer": "Units", "model": "Meshes/Body", "position": [1, 0, 1]},
+        {"name": "Eye", "components": {"SimpleFollowCamera": {"target": "#Hero", "offset": [0, 10, -10]},
+         "OccluderFader": {"Watched": ["Units"], "Occluders": ["Obstacles"]}}},
+        {"name": "Wall", "layer": "Obstacles", "model": "Meshes/Wall", "position": [0, 0, -3]},
+        {"name": "Fence", "layer": "Obstacles", "model": "Meshes/Wall", "position": [6, 0, -3]}]})");
+    SceneObject& hero = *root.FindChild("Hero");
+    OccluderFader& fader = *root.FindChild("Eye")->GetComponent<OccluderFader>();
+    const ModelRenderer& wall = *root.FindChild("Wall")->GetComponent<ModelRenderer>();
+    bool gaveWay = false;
+    // He walks with the foe past the wall and the fence, which give way and come back as he goes.
+    const auto allocationsOfAWalk = [&] {
+        const uint64_t before = AllocationCount();
+        for (int step = 0; step < 60; ++step) {
+            const glm::vec3 place(-3 + 0.2f * static_cast<float>(step), 0, 0);
+            hero.SetPosition(place);
+            root.FindChild("Foe")->SetPosition(place + glm::vec3(1, 0, 1));
+            RunFrames();
+            gaveWay |= wall.Fade(0) < 1;
+        }
+        return AllocationCount() - before;
+    };
+    allocationsOfAWalk();
+    fader.SetEnabled(false);
+    const uint64_t withoutFader = allocationsOfAWalk();
+    fader.SetEnabled(true);
+    gaveWay = false;
+    EXPECT_EQ(allocationsOfAWalk(), withoutFader);
+    EXPECT_TRUE(gaveWay);
 }
 
 } // namespace

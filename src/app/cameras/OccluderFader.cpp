@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -33,7 +34,7 @@ bool IsUnder(const SceneObject& object, LayerMask layers) {
     return false;
 }
 
-// A sphere round all the points.
+// A sphere round all the points, of which there is at least one.
 BoundingSphere Around(const std::vector<glm::vec3>& points) {
     glm::vec3 least(points.front());
     glm::vec3 most(points.front());
@@ -50,62 +51,78 @@ BoundingSphere Around(const std::vector<glm::vec3>& points) {
 
 } // namespace
 
-std::vector<glm::vec3> OccluderFader::SightPoints(const SceneObject& target) const {
-    std::vector<glm::vec3> points{target.Position() + glm::vec3(0, TargetHeight, 0)};
-    const glm::vec3 side = Object().Right();
-    for (Renderer* renderer : Renderer::All()) {
-        const auto* model = dynamic_cast<const ModelRenderer*>(renderer);
-        const SceneObject& object = renderer->Object();
-        if (!model || !model->GetModel() || !IsUnder(object, Watched) ||
-            GroundDistance(object.Position(), target.Position()) > Radius)
-            continue;
-        const Mesh& whole = *model->GetModel()->Whole();
-        const glm::vec3 foot = object.TransformPoint({0, whole.Least().y, 0});
-        const glm::vec3 up = object.TransformPoint({0, whole.Most().y, 0}) - foot;
-        const float width = (whole.Most().x - whole.Least().x) * object.WorldScale().x;
-        for (const float height : SightHeights) {
-            for (const float reach : {-SightReach, 0.0f, SightReach})
-                points.push_back(foot + up * height + side * width * reach);
+void OccluderFader::Survey(const SceneObject* target) {
+    _points.clear();
+    _occluders.clear();
+    if (target)
+        _points.push_back(target->Position() + glm::vec3(0, TargetHeight, 0));
+    for (ModelRenderer* model : ModelRenderer::All()) {
+        const SceneObject& object = model->Object();
+        if (!IsUnder(object, Watched)) {
+            if (Occluders.Contains(object.Layer()))
+                _occluders.push_back(model);
+        } else if (target && model->GetModel() &&
+                   GroundDistance(object.Position(), target->Position()) <= Radius) {
+            AddSightPoints(*model);
         }
     }
-    return points;
 }
 
-void OccluderFader::FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const std::vector<glm::vec3>& points,
-                                 const BoundingSphere& sight, float step) const {
-    for (const ModelRenderer::Piece& piece : renderer.Pieces()) {
-        const glm::mat4& transform = piece.Place->WorldMatrix();
-        const BoundingSphere bounds = piece.Surface->Bounds().Transformed(transform);
-        // Every sight line lies within the cone from the eye to the sphere round the points, and so within
-        // reach of the line to its centre: most of the scenery is seen to be out of the way at once.
-        const BoundingSphere reach{bounds.Centre, bounds.Radius + sight.Radius};
-        bool blocks = false;
-        if (!points.empty() && reach.Meets(eye, sight.Centre) &&
-            std::ranges::any_of(points, [&](glm::vec3 point) { return bounds.Meets(eye, point); })) {
-            const glm::mat4 inverse = glm::inverse(transform);
-            const glm::vec3 from = inverse * glm::vec4(eye, 1);
-            blocks = std::ranges::any_of(points, [&](glm::vec3 point) {
-                return bounds.Meets(eye, point) &&
-                       piece.Surface->Crosses(from, inverse * glm::vec4(point, 1));
-            });
-        }
-        const float fade = renderer.Fade(piece.Slot);
-        const float goal = blocks ? Opacity : 1;
-        if (fade != goal)
-            renderer.SetFade(piece.Slot, Approach(fade, goal, step));
+void OccluderFader::AddSightPoints(const ModelRenderer& model) {
+    const SceneObject& object = model.Object();
+    const Mesh& whole = *model.GetModel()->Whole();
+    const glm::vec3 side = Object().Right();
+    const glm::vec3 foot = object.TransformPoint({0, whole.Least().y, 0});
+    const glm::vec3 up = object.TransformPoint({0, whole.Most().y, 0}) - foot;
+    const float width = (whole.Most().x - whole.Least().x) * object.WorldScale().x;
+    for (const float height : SightHeights) {
+        for (const float reach : {-SightReach, 0.0f, SightReach})
+            _points.push_back(foot + up * height + side * width * reach);
     }
+}
+
+void OccluderFader::FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight,
+                                 float step) const {
+    renderer.ForEachPiece(
+        [&](const std::shared_ptr<const Mesh>& mesh, const SceneObject& place, size_t slot) {
+            const float fade = renderer.Fade(slot);
+            const float goal = Blocks(*mesh, place.WorldMatrix(), eye, sight) ? Opacity : 1;
+            if (fade != goal)
+                renderer.SetFade(slot, Approach(fade, goal, step));
+        });
+}
+
+bool OccluderFader::Blocks(const Mesh& mesh, const glm::mat4& transform, glm::vec3 eye,
+                           const BoundingSphere& sight) const {
+    if (_points.empty())
+        return false;
+    const BoundingSphere bounds = mesh.Bounds().Transformed(transform);
+    // Every sight line lies within the cone from the eye to the sphere round the points, and so within reach
+    // of the line to its centre: most of the scenery is seen to be out of the way at once.
+    if (!BoundingSphere{bounds.Centre, bounds.Radius + sight.Radius}.Meets(eye, sight.Centre))
+        return false;
+    // Only a piece that some sight line comes near is brought into its own space, once.
+    std::optional<glm::mat4> inverse;
+    glm::vec3 from(0);
+    for (const glm::vec3 point : _points) {
+        if (!bounds.Meets(eye, point))
+            continue;
+        if (!inverse) {
+            inverse = glm::inverse(transform);
+            from = *inverse * glm::vec4(eye, 1);
+        }
+        if (mesh.Crosses(from, *inverse * glm::vec4(point, 1)))
+            return true;
+    }
+    return false;
 }
 
 void OccluderFader::OnLateFrame() {
     const SimpleFollowCamera* follower = Object().GetComponent<SimpleFollowCamera>();
-    const SceneObject* target = follower ? follower->target.Get() : nullptr;
-    const std::vector<glm::vec3> points = target ? SightPoints(*target) : std::vector<glm::vec3>();
-    const BoundingSphere sight = points.empty() ? BoundingSphere() : Around(points);
+    Survey(follower ? follower->target.Get() : nullptr);
+    const BoundingSphere sight = _points.empty() ? BoundingSphere() : Around(_points);
     const glm::vec3 eye = Object().Position();
     const float step = FadeTime > 0 ? Time::UnscaledDeltaTime() / FadeTime * (1 - Opacity) : 1;
-    for (Renderer* renderer : Renderer::All()) {
-        auto* model = dynamic_cast<ModelRenderer*>(renderer);
-        if (model && Occluders.Contains(renderer->Object().Layer()) && !IsUnder(renderer->Object(), Watched))
-            FadeBlocking(*model, eye, points, sight, step);
-    }
+    for (ModelRenderer* model : _occluders)
+        FadeBlocking(*model, eye, sight, step);
 }

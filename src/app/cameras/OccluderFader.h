@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class Mesh;
 class ModelRenderer;
 struct BoundingSphere;
 
@@ -34,8 +35,17 @@ public:
 
 private:
     void OnLateFrame() override;
-    // The points that must be seen: a few on each watched model, from its feet to its head.
-    std::vector<glm::vec3> SightPoints(const SceneObject& target) const;
-    void FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const std::vector<glm::vec3>& points,
-                      const BoundingSphere& sight, float step) const;
+    // Sorts the models, in one walk of the scene, into the watched, of which those near the target add their
+    // points, and the scenery that may give way.
+    void Survey(const SceneObject* target);
+    // A few points on a watched model, from its feet to its head.
+    void AddSightPoints(const ModelRenderer& model);
+    void FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight, float step) const;
+    bool Blocks(const Mesh& mesh, const glm::mat4& transform, glm::vec3 eye,
+                const BoundingSphere& sight) const;
+
+    // Filled afresh each frame: the points that must be seen, and the scenery. They are kept only so that a
+    // steady frame takes nothing from the heap.
+    std::vector<glm::vec3> _points;
+    std::vector<ModelRenderer*> _occluders;
 };

@@ -1,10 +1,21 @@
 #include "engine/render/ModelRenderer.h"
 
+#include "base/Global.h"
 #include "base/Json.h"
 #include "engine/render/draw/DrawList.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+
+namespace {
+
+Global<std::vector<ModelRenderer*>> modelRenderers;
+
+} // namespace
+
+const std::vector<ModelRenderer*>& ModelRenderer::All() {
+    return *modelRenderers;
+}
 
 void ModelRenderer::Expand(SceneObject& object, JsonView model) {
     // A node that starts from another template may swap its model, and keeps the parts that both have.
@@ -26,20 +37,8 @@ void ModelRenderer::Expand(SceneObject& object, JsonView model) {
 void ModelRenderer::SetModel(std::shared_ptr<const Model> model) {
     _model = {std::move(model)};
     _parts.clear();
-}
-
-void ModelRenderer::ForEachPiece(auto visit) const {
-    if (!_model)
-        return;
-    if (_parts.size() != _model->Parts().size()) {
-        visit(_model->Whole(), Object(), 0);
-        return;
-    }
-    visit(_model->Trunk(), Object(), 0);
-    for (size_t i = 0; i < _parts.size(); ++i) {
-        if (SceneObject* part = _parts[i].Get(); part && part->IsActiveInHierarchy())
-            visit(_model->Parts()[i].Surface, *part, i + 1);
-    }
+    // The slots now name other pieces, which were never asked to give way.
+    _fades.clear();
 }
 
 std::vector<ModelRenderer::Piece> ModelRenderer::Pieces() const {
@@ -48,6 +47,16 @@ std::vector<ModelRenderer::Piece> ModelRenderer::Pieces() const {
         pieces.push_back({mesh, &place, slot});
     });
     return pieces;
+}
+
+void ModelRenderer::OnEnable() {
+    Renderer::OnEnable();
+    modelRenderers->push_back(this);
+}
+
+void ModelRenderer::OnDisable() {
+    Renderer::OnDisable();
+    std::erase(*modelRenderers, this);
 }
 
 void ModelRenderer::SetFade(size_t slot, float fade) {

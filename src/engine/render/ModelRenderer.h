@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/model/Model.h"
+#include "engine/scene/SceneObject.h"
 
 // Draws a model. If it has objects for the model's parts, each part is drawn where its object is, and
 // not while that is inactive; otherwise the model is drawn in one piece.
@@ -16,14 +17,19 @@ public:
 
     // The "model" key of a template's node: adds a renderer, and a child for each part.
     static void Expand(SceneObject& object, JsonView model);
+    // Those that are active and enabled, in the order of Renderer::All().
+    static const std::vector<ModelRenderer*>& All();
 
     bool CastsShadow = true;
 
     const std::shared_ptr<const Model>& GetModel() const { return _model.Shared; }
-    // Shows a model in one piece.
+    // Shows a model in one piece, in full.
     void SetModel(std::shared_ptr<const Model> model);
     // The meshes that it draws now, each with the object that places it.
     std::vector<Piece> Pieces() const;
+    // The same, with no copy: calls visit(const std::shared_ptr<const Mesh>&, SceneObject& place, size_t
+    // slot).
+    void ForEachPiece(auto visit) const;
     // How much of a piece shows, from 0 to 1, leaving its shadow as it is. It clears the view of what stands
     // behind, so it is set by code every frame rather than by data.
     float Fade(size_t slot) const { return slot < _fades.size() ? _fades[slot] : 1; }
@@ -38,8 +44,11 @@ public:
                                          field("CastsShadow", &S::CastsShadow)});
     }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
-    void ForEachPiece(auto visit) const;
     void SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place, float fade) const;
 
     ModelAsset _model;
@@ -48,3 +57,17 @@ private:
     // By slot; those past the end are 1.
     std::vector<float> _fades;
 };
+
+void ModelRenderer::ForEachPiece(auto visit) const {
+    if (!_model)
+        return;
+    if (_parts.size() != _model->Parts().size()) {
+        visit(_model->Whole(), Object(), 0);
+        return;
+    }
+    visit(_model->Trunk(), Object(), 0);
+    for (size_t i = 0; i < _parts.size(); ++i) {
+        if (SceneObject* part = _parts[i].Get(); part && part->IsActiveInHierarchy())
+            visit(_model->Parts()[i].Surface, *part, i + 1);
+    }
+}

@@ -75,6 +75,19 @@ TEST_F(ModelTest, PartsBecomeObjectsThatAreDrawnWhereTheyAreEvenInAClone) {
     EXPECT_TRUE(Submitted(clone).IsEmpty());
 }
 
+TEST_F(ModelTest, ANewModelIsShownInFullThoughTheOldOneHadGivenWay) {
+    Provide("Meshes/Beast", Beast);
+    SceneObject& object = Spawn(R"({"model": "Meshes/Beast"})");
+    auto& renderer = *object.GetComponent<ModelRenderer>();
+    renderer.SetFade(0, 0.3f);
+    renderer.SetFade(1, 0.3f);
+    renderer.SetModel(std::make_shared<const Model>(Parse(R"({"shapes": [{"box": 1}]})")));
+    EXPECT_EQ(renderer.Fade(0), 1);
+    const DrawList list = Submitted(object);
+    EXPECT_EQ(list.Solids().size(), 1u);
+    EXPECT_THAT(list.Translucents(), testing::IsEmpty());
+}
+
 TEST_F(ModelTest, AVariantRecoloursAndAddsToItsBase) {
     Provide("Meshes/Beast", Beast);
     const Model variant = Parse(R"({"base": "Meshes/Beast", "colors": {"coat": "#00ff00"},

@@ -47,4 +47,6 @@ private:
     std::vector<int> _cellOf;
     // A bit for each unit, set for those within a walker's reach.
     std::vector<uint64_t> _isNear;
+    // The words of it in which the walker has set bits, and room for one more.
+    std::vector<uint32_t> _markedWords;
 };

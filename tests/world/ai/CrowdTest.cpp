@@ -57,4 +57,26 @@ TEST_F(CrowdTest, EveryFriendWithinReachPushesWhereverTheCellsDivideThem) {
     }
 }
 
+// Between any two friends a hundred strangers are made far off, so that each friend has a word of the bits
+// to itself, and the friends made last stand in the cells looked at first. Their pushes are still summed in
+// the order of the units, to the last bit.
+TEST_F(CrowdTest, FriendsMadeFarApartInTheListPushInTheirOrder) {
+    constexpr float Radius = 5;
+    constexpr std::array<glm::vec3, 5> offsets{
+        {{0.7f, 0, 4.1f}, {-2.9f, 0, 2.3f}, {3.3f, 0, 0.1f}, {-1.1f, 0, -2.6f}, {0.4f, 0, -4.3f}}};
+    const glm::vec3 place(1.3f, 0, -0.8f);
+    const Game::Unit& walker = MakeUnit("Dummy", players, place);
+    glm::vec3 expected(0);
+    for (const glm::vec3 offset : offsets) {
+        for (int stranger = 0; stranger < 100; ++stranger)
+            MakeUnit("Dummy", chickens, {300.0f + static_cast<float>(stranger), 0, 300});
+        const Game::Unit& friendly = MakeUnit("Dummy", towers, place + offset);
+        const glm::vec3 apart = friendly.Position() - place;
+        const float distance = glm::length(apart);
+        expected -= apart / distance * (1 - distance / Radius);
+    }
+    RunFrames();
+    EXPECT_EQ(Crowd::OfThisFrame().PushOn(walker, Radius), expected);
+}
+
 } // namespace

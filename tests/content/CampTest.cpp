@@ -204,4 +204,32 @@ TEST_F(ContentTest, TheHeroAndTheFoesNearHimAreSeenAllRoundTheTree) {
     EXPECT_GT(fadedSpots, 8) << "the tree stands in the way often enough to need it";
 }
 
+TEST_F(ContentTest, TheBloomBetweenTheEyeAndTheHeroGivesWayAndTheTreeReturnsWhenHeStepsOut) {
+    // Worked out by hand, from the camera's offset of 15.5 m up and 12.5 m back and the shapes of the tree at
+    // the origin: at 2.2 m left and 3.7 m behind the tree, the line from the eye to his middle passes through
+    // the centre of the largest bloom of the left bough, 5.6 m up. The rest of the tree is below that line or
+    // to one side of it.
+    const SceneObject& tree = Scene::Find<HolyTree>()->Object();
+    const auto fades = [&] {
+        std::map<std::string, float> byPart;
+        const ModelRenderer& model = *tree.GetComponent<ModelRenderer>();
+        model.ForEachPiece([&](const auto&, const SceneObject& place, size_t slot) {
+            byPart[place.Name()] = model.Fade(slot);
+        });
+        return byPart;
+    };
+    const float opacity = Camera::Main()->Object().GetComponent<OccluderFader>()->Opacity;
+    Hero().Object().SetPosition({-2.2f, 0, 3.7f});
+    RunSeconds(0.5);
+    EXPECT_EQ(fades(),
+              (std::map<std::string, float>{
+                  {"HolyTree", 1}, {"Stones", 1}, {"Trunk", 1}, {"BoughL", opacity}, {"BoughR", 1}}));
+
+    // Before the tree, every line to him or to anyone within reach of him runs low and in front of it.
+    Hero().Object().SetPosition({0, 0, -6});
+    RunSeconds(0.5);
+    EXPECT_EQ(fades(), (std::map<std::string, float>{
+                           {"HolyTree", 1}, {"Stones", 1}, {"Trunk", 1}, {"BoughL", 1}, {"BoughR", 1}}));
+}
+
 } // namespace

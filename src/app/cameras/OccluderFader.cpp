@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -35,7 +36,7 @@ bool IsUnder(const SceneObject& object, LayerMask layers) {
 }
 
 // A sphere round all the points, of which there is at least one.
-BoundingSphere Around(const std::vector<glm::vec3>& points) {
+BoundingSphere Around(std::span<const glm::vec3> points) {
     glm::vec3 least(points.front());
     glm::vec3 most(points.front());
     for (const glm::vec3 point : points) {
@@ -53,9 +54,12 @@ BoundingSphere Around(const std::vector<glm::vec3>& points) {
 
 void OccluderFader::Survey(const SceneObject* target) {
     _points.clear();
+    _bodies.clear();
     _occluders.clear();
-    if (target)
+    if (target) {
         _points.push_back(target->Position() + glm::vec3(0, TargetHeight, 0));
+        _bodies.push_back({{_points.back(), 0}, 0, 1});
+    }
     for (ModelRenderer* model : ModelRenderer::All()) {
         const SceneObject& object = model->Object();
         if (!IsUnder(object, Watched)) {
@@ -75,10 +79,13 @@ void OccluderFader::AddSightPoints(const ModelRenderer& model) {
     const glm::vec3 foot = object.TransformPoint({0, whole.Least().y, 0});
     const glm::vec3 up = object.TransformPoint({0, whole.Most().y, 0}) - foot;
     const float width = (whole.Most().x - whole.Least().x) * object.WorldScale().x;
+    const size_t first = _points.size();
     for (const float height : SightHeights) {
         for (const float reach : {-SightReach, 0.0f, SightReach})
             _points.push_back(foot + up * height + side * width * reach);
     }
+    const std::span<const glm::vec3> points = std::span(_points).subspan(first);
+    _bodies.push_back({Around(points), first, points.size()});
 }
 
 void OccluderFader::FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight,
@@ -101,18 +108,23 @@ bool OccluderFader::Blocks(const Mesh& mesh, const glm::mat4& transform, glm::ve
     // of the line to its centre: most of the scenery is seen to be out of the way at once.
     if (!BoundingSphere{bounds.Centre, bounds.Radius + sight.Radius}.Meets(eye, sight.Centre))
         return false;
-    // Only a piece that some sight line comes near is brought into its own space, once.
+    // Only a piece that some sight line comes near is brought into its own space, once. The lines to a body's
+    // points lie within the same kind of cone as all of them, round the line to the body.
     std::optional<glm::mat4> inverse;
     glm::vec3 from(0);
-    for (const glm::vec3 point : _points) {
-        if (!bounds.Meets(eye, point))
+    for (const Body& body : _bodies) {
+        if (!BoundingSphere{bounds.Centre, bounds.Radius + body.Bounds.Radius}.Meets(eye, body.Bounds.Centre))
             continue;
-        if (!inverse) {
-            inverse = glm::inverse(transform);
-            from = *inverse * glm::vec4(eye, 1);
+        for (const glm::vec3 point : std::span(_points).subspan(body.First, body.Count)) {
+            if (!bounds.Meets(eye, point))
+                continue;
+            if (!inverse) {
+                inverse = glm::inverse(transform);
+                from = *inverse * glm::vec4(eye, 1);
+            }
+            if (mesh.Crosses(from, *inverse * glm::vec4(point, 1)))
+                return true;
         }
-        if (mesh.Crosses(from, *inverse * glm::vec4(point, 1)))
-            return true;
     }
     return false;
 }

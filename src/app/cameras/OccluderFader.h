@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/model/Mesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -7,9 +8,7 @@
 
 #include <vector>
 
-class Mesh;
 class ModelRenderer;
-struct BoundingSphere;
 
 // Beside a follow camera: fades each piece of scenery that stands between the camera and its target, or
 // between the camera and anything watched near the target, so that no canopy or roof hides a fight.
@@ -44,8 +43,16 @@ private:
     bool Blocks(const Mesh& mesh, const glm::mat4& transform, glm::vec3 eye,
                 const BoundingSphere& sight) const;
 
-    // Filled afresh each frame: the points that must be seen, and the scenery. They are kept only so that a
-    // steady frame takes nothing from the heap.
+    // The points of one watched model, or the target's one, in _points.
+    struct Body {
+        BoundingSphere Bounds;
+        size_t First = 0;
+        size_t Count = 0;
+    };
+
+    // Filled afresh each frame: the points that must be seen, body after body, and the scenery. They are kept
+    // only so that a steady frame takes nothing from the heap.
     std::vector<glm::vec3> _points;
+    std::vector<Body> _bodies;
     std::vector<ModelRenderer*> _occluders;
 };

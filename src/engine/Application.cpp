@@ -5,8 +5,11 @@
 
 namespace {
 
+enum class QuitStage { None, Asked, Announced };
+
 struct ApplicationState {
     std::optional<int> ExitCode;
+    QuitStage Quitting = QuitStage::None;
     std::string QuitReason;
     bool IsPaused = false;
     bool IsFocused = true;
@@ -39,6 +42,12 @@ void MainThreadQueue::RunPosted() {
 void Application::Quit(int exitCode) {
     if (!state->ExitCode)
         state->ExitCode = exitCode;
+    if (state->Quitting == QuitStage::None)
+        state->Quitting = QuitStage::Asked;
+}
+
+void Application::HoldQuit() {
+    state->Quitting = QuitStage::None;
 }
 
 void Application::QuitWithError(std::string reason) {
@@ -52,11 +61,19 @@ const std::string& Application::QuitReason() {
 }
 
 bool Application::IsQuitting() {
-    return state->ExitCode.has_value();
+    return state->Quitting != QuitStage::None;
 }
 
 int Application::ExitCode() {
     return state->ExitCode.value_or(0);
+}
+
+// Marked first, so that a hold from one of the components counts.
+void Application::AnnounceQuit() {
+    if (state->Quitting != QuitStage::Asked)
+        return;
+    state->Quitting = QuitStage::Announced;
+    SceneGraph::Instance().SendQuit();
 }
 
 void Application::SetPaused(bool paused) {

@@ -88,6 +88,7 @@ void Engine::AddSystems() {
 
 void Engine::ShutDown() {
     Application::Quit();
+    Application::AnnounceQuit();
     SceneGraph::Instance().Quit();
     RoutineScheduler::StopAll();
 
@@ -128,6 +129,7 @@ void Engine::RunFrame() {
     RoutineScheduler::ResumeAtEndOfFrame();
     RunSystems(&EngineSystem::EndFrame);
     scene.Bury();
+    Application::AnnounceQuit();
 }
 
 int Engine::Run() {

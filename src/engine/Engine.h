@@ -46,8 +46,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // A quit asked for in the frame is announced at its end.
     void RunFrame();
-    // Runs frames until Application::Quit, and returns the exit code.
+    // Runs frames until a quit that nothing holds, and returns the exit code.
     int Run();
 
 private:

@@ -4,7 +4,10 @@
 #include "backbone/requests/RequestQueueEventProcessor.h"
 #include "core/di/scene/ContainerExtensions.h"
 #include "core/sharedlogic/definitions/LocalizationDef.h"
+#include "engine/Application.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "support/base/BadDisk.h"
 #include "support/logic/SampleDefinitions.h"
 #include "ui/UiComponents.h"
 #include "ui/gui/Gui.h"
@@ -13,6 +16,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -132,6 +136,52 @@ TEST_F(VerdictsTest, InEveryModeASaveThatFailsIsToldOnceAndSoIsItsReturn) {
         Play(0.5);
         EXPECT_THAT(Boxes(), ElementsAre("SystemSaveRestoredCaption: SystemSaveRestoredDescription"));
         EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("database is locked")));
+    }
+}
+
+// Quitting saves what the last flush has not. When that save is the first to fail, the window stays open with
+// the notice, and quitting after it, by the notice's button or by closing the window again, keeps the last
+// good save. Online nothing is saved at quitting, which would outrun the upload.
+TEST_F(VerdictsTest, ASaveThatFirstFailsAtQuittingIsToldBeforeTheWindowCloses) {
+    const auto closeTheWindow = [this] {
+        Input::Post(QuitEvent{});
+        RunFrames();
+    };
+    const auto pressOk = [this] {
+        mouse.Click(*Scene::Find<GenericMessageBoxScreen>()->Object().FindDescendant("ButtonA"));
+    };
+    // How the player quits once told; none when there is room on the disk.
+    const std::function<void()> quittingAgain[] = {nullptr, pressOk, closeTheWindow};
+    for (const Mode mode : {Mode::Local, Mode::Offline}) {
+        for (const std::function<void()>& quitAgain : quittingAgain) {
+            Boot(mode, R"({"CommandsBatchSize": 10, "CommandsSyncTimeout": 60})");
+            DoSomething();
+            Processor().FlushNow();
+            const int32_t good = SavedSerial();
+            DoSomething();
+            RunFrames();
+            ASSERT_EQ(SavedSerial(), good);
+
+            std::optional<FullDisk> disk;
+            if (quitAgain)
+                disk.emplace(0);
+            closeTheWindow();
+            if (quitAgain) {
+                RunSeconds(1);
+                EXPECT_FALSE(Application::IsQuitting());
+                ASSERT_THAT(Boxes(), ElementsAre("SystemSaveFailedCaption: SystemSaveFailedDescription"));
+                quitAgain();
+                EXPECT_TRUE(Application::IsQuitting());
+                EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("disk I/O error")).Times(1));
+            } else {
+                EXPECT_TRUE(Application::IsQuitting());
+                EXPECT_THAT(Boxes(), IsEmpty());
+            }
+            StopEngine();
+            disk.reset();
+            Boot(mode);
+            EXPECT_EQ(Logic().CommandSerialNumber(), quitAgain ? good : good + 1);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/Log.h"
 #include "core/di/ContainerHolder.h"
 #include "core/sharedlogic/definitions/Definitions.h"
+#include "engine/Application.h"
 #include "engine/platform/Device.h"
 #include "formats/MessagePack.h"
 #include "ui/gui/Gui.h"
@@ -236,8 +237,13 @@ void RequestQueueEventProcessor::CompareDefinitions(const DataCollection& collec
 }
 
 void RequestQueueEventProcessor::OnSaveFailed(const StorageException& error) {
+    // Quitting now would lose the last changes without a word. Quitting once more keeps the last good save.
+    const bool isQuitting = Application::IsQuitting();
+    if (isQuitting)
+        Application::HoldQuit();
     ShowSaveNotice("SystemSaveFailedCaption",
-                   error.IsDiskFull() ? "SystemSaveFailedDiskFull" : "SystemSaveFailedDescription");
+                   error.IsDiskFull() ? "SystemSaveFailedDiskFull" : "SystemSaveFailedDescription",
+                   isQuitting);
 }
 
 void RequestQueueEventProcessor::OnSaveRestored() {
@@ -304,15 +310,17 @@ void RequestQueueEventProcessor::ShowFinalNotice(std::string_view captionKey, st
 }
 
 // Not through the critical gate: the game goes on, and so does the queue.
-void RequestQueueEventProcessor::ShowSaveNotice(std::string_view captionKey,
-                                                std::string_view descriptionKey) {
+void RequestQueueEventProcessor::ShowSaveNotice(std::string_view captionKey, std::string_view descriptionKey,
+                                                bool okQuits) {
+    std::function<void()> onOk = [self = Ref<RequestQueueEventProcessor>(this)] { self->CloseSaveNotice(); };
+    if (okQuits)
+        onOk = [] { Application::Quit(); };
     CloseSaveNotice();
-    _saveNotice = GenericMessageBoxScreen::Show(
-        {.Caption = Text(captionKey),
-         .Description = Text(descriptionKey),
-         .ButtonALabel = Text("common/Ok"),
-         .ButtonAAction = [self = Ref<RequestQueueEventProcessor>(this)] { self->CloseSaveNotice(); },
-         .AutoHide = false});
+    _saveNotice = GenericMessageBoxScreen::Show({.Caption = Text(captionKey),
+                                                 .Description = Text(descriptionKey),
+                                                 .ButtonALabel = Text("common/Ok"),
+                                                 .ButtonAAction = std::move(onOk),
+                                                 .AutoHide = false});
 }
 
 void RequestQueueEventProcessor::CloseSaveNotice() {

@@ -20,7 +20,8 @@ struct Response;
 // Tells the player what goes wrong between the game and its backend. The first fatal event opens a box and
 // freezes the request queue until the game restarts; later ones are only logged. It also offers to retry
 // while the backend cannot be reached, and counts down to an announced maintenance. In every mode, local too,
-// it tells the player when progress cannot be saved, and when it can be again.
+// it tells the player when progress cannot be saved, and when it can be again. Should saving first fail as
+// the game quits, the window stays open with the notice until the player quits once more.
 class RequestQueueEventProcessor : public Component {
 public:
     // Raised with the text of every critical error of the shared logic or the store.
@@ -94,8 +95,9 @@ private:
     // A box that no button hides, with the caption of that key.
     GenericMessageBoxDef Notice(std::string_view captionKey, std::string description) const;
     void ShowFinalNotice(std::string_view captionKey, std::string description) const;
-    // In place of the notice about saving that is on the screen, if there is one.
-    void ShowSaveNotice(std::string_view captionKey, std::string_view descriptionKey);
+    // In place of the notice about saving that is on the screen, if there is one. Its button closes it, or
+    // quits the game.
+    void ShowSaveNotice(std::string_view captionKey, std::string_view descriptionKey, bool okQuits = false);
     void CloseSaveNotice();
 
     Ref<RequestQueue> _requestQueue;

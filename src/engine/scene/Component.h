@@ -56,6 +56,7 @@ protected:
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // At the end of the frame in which quitting was asked, while all still runs, or at the engine's shutdown.
     virtual void OnApplicationQuit() {}
 
 private:

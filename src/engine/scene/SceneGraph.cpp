@@ -133,6 +133,10 @@ void SceneGraph::SendFocus(bool focused) {
     Broadcast([=](Component& component) { component.OnApplicationFocus(focused); });
 }
 
+void SceneGraph::SendQuit() {
+    Broadcast([](Component& component) { component.OnApplicationQuit(); });
+}
+
 void SceneGraph::Broadcast(const std::function<void(Component&)>& send) {
     for (Component* component : Scene::AllComponents()) {
         if (!component->_isCreated || component->_isDying)
@@ -246,7 +250,6 @@ void SceneGraph::Bury() {
 }
 
 void SceneGraph::Quit() {
-    Broadcast([](Component& component) { component.OnApplicationQuit(); });
     KillRoots(false);
     KillRoots(true);
     Bury();

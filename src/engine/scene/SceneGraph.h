@@ -39,6 +39,7 @@ public:
     void RunLateFrame() { RunPhase(Component::LateFramePhase, &Component::OnLateFrame); }
     void SendPause(bool paused);
     void SendFocus(bool focused);
+    void SendQuit();
 
     void Doom(SceneObject& object);
     void Doom(Component& component);
@@ -47,7 +48,7 @@ public:
     void KillDoomed();
     // Releases the memory of what has been killed. No plain pointer survives this.
     void Bury();
-    // Announces the end, then destroys everything, the persistent objects last.
+    // Destroys everything, the persistent objects last.
     void Quit();
 
 private:

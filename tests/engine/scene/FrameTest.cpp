@@ -117,6 +117,25 @@ TEST_F(FrameTest, QuittingDestroysThePersistentLastAndTheSameSeedStartsTheSameGa
     EXPECT_EQ(Random::Value(), firstDraw);
 }
 
+// A component may keep the game going, to tell the player something first; the first code still counts.
+TEST_F(FrameTest, AQuitIsAnnouncedOnceAtTheEndOfItsFrameAndMayBeHeldThere) {
+    Make("a");
+    RunFrames();
+    script.Plans["a.frame"] = [](Probe&) { Application::Quit(2); };
+    script.Plans["a.quit"] = [](Probe&) { Application::HoldQuit(); };
+    EXPECT_EQ(TraceOfFrame(), "a.step a.frame a.late a.quit");
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_EQ(TraceOfFrame(), "a.step a.frame a.late");
+
+    Application::Quit(3);
+    EXPECT_EQ(TraceOfFrame(), "a.step a.frame a.late a.quit");
+    EXPECT_EQ(TraceOfFrame(), "a.step a.frame a.late");
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(Application::ExitCode(), 2);
+    StopEngine();
+    EXPECT_EQ(TakeTrace(), "a.disable a.destroy");
+}
+
 TEST_F(FrameTest, SearchesGoDepthFirstAndPassOverWhatIsInactiveUnlessAsked) {
     Probe& root = Make("root");
     Probe& hidden = Make("hidden", &root.Object());

@@ -44,6 +44,7 @@ private:
     void OnLateFrame() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnApplicationQuit() override { Note("quit"); }
 
     void Note(const std::string& callback) {
         const std::string name = Object().Name() + "." + callback;

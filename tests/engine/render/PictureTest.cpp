@@ -131,6 +131,19 @@ TEST_F(PictureTest, ATrailLiesAlongTheWayThatItsObjectCame) {
     EXPECT_EQ(Seen(-4.5f, -6), ground);
 }
 
+TEST_F(PictureTest, ATrailJustBegunComesToAPointAtItsTail) {
+    // Young all along its length, it would be as wide at its tail as at its head: a block.
+    const glm::ivec4 ground = Seen(-5, -5);
+    SceneObject& blade =
+        Spawn(R"({"components": {"TrailRenderer": {"Color": "#ff0000", "Time": 9, "Width": 2}}})");
+    for (const float x : {-6, -4, -2}) {
+        blade.SetPosition({x, 1, -5});
+        RunFrames();
+    }
+    EXPECT_LT(Seen(-2.5f, -5.6f).g, 10);
+    EXPECT_EQ(Seen(-5.5f, -5.6f), ground);
+}
+
 TEST_F(PictureTest, CopiesOfAModelShareTheirDrawCalls) {
     Render().Screenshot();
     const RenderStatistics one = Render().Statistics();

@@ -30,18 +30,33 @@ void TrailRenderer::OnLateFrame() {
 }
 
 void TrailRenderer::Submit(DrawList& list) {
+    size_t first = 0;
+    for (size_t end = 1; end <= _points.size(); ++end) {
+        if (end < _points.size() && _points[end].JoinsPrevious)
+            continue;
+        SubmitStretch(list, first, end);
+        first = end;
+    }
+}
+
+void TrailRenderer::SubmitStretch(DrawList& list, size_t first, size_t end) const {
+    if (end - first < 2)
+        return;
+    const double now = ::Time::Now();
+    const double tail = _points[first].Born;
+    const double span = _points[end - 1].Born - tail;
     const auto rung = [&](size_t i) {
         const Point& point = _points[i];
-        const bool continues = i + 1 < _points.size() && _points[i + 1].JoinsPrevious;
         const glm::vec3 along =
-            _points[i + continues].Position - _points[i - (i > 0 && point.JoinsPrevious)].Position;
+            _points[std::min(i + 1, end - 1)].Position - _points[std::max(i, first + 1) - 1].Position;
         const glm::vec3 side = Normalized(glm::cross(along, Flat ? Axis::Up : list.GetView().Forward()));
-        const float life = 1 - InverseLerp(0, Time, static_cast<float>(::Time::Now() - point.Born));
-        return DrawList::Rung{point.Position, side * Width / 2.0f * std::sqrt(life),
+        const float life = 1 - InverseLerp(0, Time, static_cast<float>(now - point.Born));
+        // A stretch only just begun is short but no narrower, so over the older half of its length it also
+        // comes to a point at its tail, or it shows as a block.
+        const float taper = span > 0 ? std::min(1.0f, static_cast<float>(2 * (point.Born - tail) / span)) : 1;
+        return DrawList::Rung{point.Position, side * Width / 2.0f * std::sqrt(life * taper),
                               GetColor().WithAlpha(GetColor().a * life).Rgba()};
     };
-    for (size_t i = 1; i < _points.size(); ++i) {
-        if (_points[i].JoinsPrevious)
-            list.AddRibbon(rung(i - 1), rung(i), Look);
-    }
+    for (size_t i = first + 1; i < end; ++i)
+        list.AddRibbon(rung(i - 1), rung(i), Look);
 }

@@ -42,6 +42,8 @@ private:
     };
 
     void OnLateFrame() override;
+    // The points from `first` up to `end`, laid without a pause.
+    void SubmitStretch(DrawList& list, size_t first, size_t end) const;
 
     bool _emitting = true;
     bool _wasEmitting = false;

@@ -42,9 +42,8 @@ void Crowd::Gather() {
             _teams.push_back(unit->Team());
         }
     }
-    // Every bit is clear between walkers.
+    // The words kept from the last frame are clear, as every walker leaves them.
     _isNear.resize((_positions.size() + 63) / 64);
-    _markedWords.resize(_isNear.size() + 1);
     SortIntoCells();
 }
 
@@ -107,28 +106,23 @@ glm::vec3 Crowd::PushOn(const Qel::Unit& unit, float radius) {
     const int firstRow = CellAlong(position.z - radius, _corner.y, _rows - 1);
     const int lastRow = CellAlong(position.z + radius, _corner.y, _rows - 1);
 
-    // Each unit within reach sets its bit, without a branch, which the processor could not foresee, and a
-    // word that gains its first bit is noted in the same way. Only those words are then read, in the order of
-    // the units, for less than sorting the units would cost, and cleared for the next walker.
-    size_t marked = 0;
+    // Each unit within reach sets its bit, without a branch, which the processor could not foresee. The
+    // bits are then read in the order of the units, for less than sorting them would cost, and cleared as
+    // they are read, for the next walker. Noting which words were written would cost more, for every unit
+    // looked at, than reading all of them does until there are thousands of units.
     for (int row = firstRow; row <= lastRow; ++row) {
         const size_t rowStart = static_cast<size_t>(row * _columns);
         const auto begin = _byCell.begin() + _cellStarts[rowStart + static_cast<size_t>(firstColumn)];
         const auto end = _byCell.begin() + _cellStarts[rowStart + static_cast<size_t>(lastColumn) + 1];
         for (const uint32_t other : std::span(begin, end)) {
             const glm::vec3 offset = _positions[other] - position;
-            const uint64_t bit = uint64_t{glm::dot(offset, offset) < radius * radius} << other % 64;
-            uint64_t& word = _isNear[other / 64];
-            _markedWords[marked] = other / 64;
-            marked += static_cast<size_t>((word == 0) & (bit != 0));
-            word |= bit;
+            _isNear[other / 64] |= uint64_t{glm::dot(offset, offset) < radius * radius} << other % 64;
         }
     }
-    std::sort(_markedWords.begin(), _markedWords.begin() + static_cast<ptrdiff_t>(marked));
 
     const Team* team = unit.Team();
     glm::vec3 push(0);
-    for (const uint32_t word : std::span(_markedWords.begin(), marked)) {
+    for (size_t word = 0; word < _isNear.size(); ++word) {
         for (uint64_t bits = std::exchange(_isNear[word], 0); bits != 0; bits &= bits - 1) {
             const size_t other = word * 64 + static_cast<size_t>(std::countr_zero(bits));
             const glm::vec3 offset = _positions[other] - position;

@@ -45,8 +45,6 @@ private:
     std::vector<uint32_t> _cellStarts;
     // The cell of each unit, or -1.
     std::vector<int> _cellOf;
-    // A bit for each unit, set for those within a walker's reach.
+    // A bit for each unit, set for those within a walker's reach, and clear between walkers.
     std::vector<uint64_t> _isNear;
-    // The words of it in which the walker has set bits, and room for one more.
-    std::vector<uint32_t> _markedWords;
 };

@@ -11,12 +11,16 @@
 #include "engine/scene/Time.h"
 #include "screens/ads/AdsManager.h"
 #include "screens/dialogs/SettingsDialog.h"
+#include "screens/dialogs/TowerDefenseLevelEndScreen.h"
 #include "screens/rating/RateUsScreen.h"
 #include "screens/tutorial/TutorialDialog.h"
 #include "support/game/GameTest.h"
 #include "ui/gui/Gui.h"
+#include "ui/localization/LocalizedLabels.h"
 #include "ui/widgets/DefaultDialog.h"
 #include "units/unit/GameUnit.h"
+#include "world/buildings/BuildingEntity.h"
+#include "world/night/HolyTree.h"
 #include "world/night/TowerDefenseService.h"
 
 #include <thread>
@@ -201,6 +205,38 @@ TEST_F(DialogsTest, TheIntroductionStartsTheFirstNightAndEachHintComesOnce) {
     Launch(SceneType::CampLocation);
     RunSeconds(3);
     EXPECT_FALSE(TopDialog<TutorialDialog>());
+}
+
+TEST_F(DialogsTest, ALostNightSaysWhatTheCampLacksMost) {
+    BootCamp();
+    TowerDefenseService& nights = *Resolve<TowerDefenseService>();
+    // Its waves come down the north path and, for the first time, the west one.
+    while (nights.CurrentLevel() < 2)
+        SharedLogicCommand::TowerDefenseModule::CompleteSubLevel();
+    const auto build = [](std::string_view plot) {
+        for (BuildingEntity* building : Scene::FindAll<BuildingEntity>()) {
+            if (building->Object().Name() == plot)
+                building->BuildForce();
+        }
+    };
+    const auto loseTheNight = [&] {
+        nights.StartNextLevel();
+        RunSeconds(1);
+        Scene::Find<HolyTree>()->TakeDamage({100000, Damage::Types::Physical});
+        EXPECT_TRUE(RunUntil([] { return Resolve<Gui>()->Get<TowerDefenseLevelEndScreen>(); }, 2));
+        return Resolve<Gui>()
+            ->Get<TowerDefenseLevelEndScreen>()
+            ->Object()
+            .FindDescendant("Hint")
+            ->GetComponent<LocalizerLabel>()
+            ->Key();
+    };
+
+    EXPECT_EQ(loseTheNight(), "ui/levelEnd/FailHint");
+    build("NorthArcherTower");
+    EXPECT_EQ(loseTheNight(), "ui/levelEnd/FailHintUnguarded/Left");
+    build("WestIceTower");
+    EXPECT_EQ(loseTheNight(), "ui/levelEnd/FailHintStronger");
 }
 
 TEST_F(DialogsTest, ARatingIsAskedForAtTheSecondLevelUntilItIsGiven) {

@@ -12,6 +12,7 @@
 #include "screens/trading/TradingDialog.h"
 #include "screens/tutorial/TutorialDialog.h"
 #include "ui/localization/ILocalization.h"
+#include "ui/localization/LocalizedLabels.h"
 #include "world/buildings/BuildingEntity.h"
 #include "world/night/HolyTree.h"
 
@@ -81,6 +82,10 @@ protected:
         ExpectLegible("locked");
         Visit("Sawmill", {0, 0, -3.2f}).BuildForce();
         ExpectLegible("refinery");
+        for (const std::string_view workshop : {"Sawmill", "Stonecutter", "Smithy"}) {
+            Visit(workshop).BuildForce();
+            ExpectLegible(workshop);
+        }
     }
 
     void CheckTrading() {
@@ -121,6 +126,16 @@ protected:
             ExpectLegible(isWon ? "won" : "lost");
             Screens().Close<TowerDefenseLevelEndScreen>();
         }
+        // The lost card's advice for each state of the camp.
+        Screens().Show<TowerDefenseLevelEndScreen>(GuiScreenType::Overlay)->Setup(false);
+        for (const std::string key :
+             {"FailHintUnguarded/Top", "FailHintUnguarded/Left", "FailHintUnguarded/Right",
+              "FailHintUnguarded/Bottom", "FailHintStronger"}) {
+            Node<TowerDefenseLevelEndScreen>("Hint").GetComponent<LocalizerLabel>()->SetKey("ui/levelEnd/" +
+                                                                                            key);
+            ExpectLegible(key);
+        }
+        Screens().Close<TowerDefenseLevelEndScreen>();
         Screens().Show<RateUsScreen>(GuiScreenType::Dialog);
         ExpectLegible("rating");
         Screens().Close<RateUsScreen>();

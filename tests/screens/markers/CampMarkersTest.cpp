@@ -24,6 +24,7 @@
 #include "screens/trading/TradingDialog.h"
 #include "ui/bars/GUIBar.h"
 #include "units/experience/ExpirienceManager.h"
+#include "units/items/Refinery.h"
 #include "units/items/StorageManager.h"
 #include "world/ai/UnitAIEvents.h"
 #include "world/breakables/BreakableObjectEntity.h"
@@ -156,6 +157,29 @@ TEST_F(CampMarkersTest, ABuildingIsRaisedFromItsCardAlsoAfterAReload) {
     EXPECT_FALSE(Card("Costs").IsActive());
     EXPECT_EQ(LabelOn(Card("Level")).Text(), "1");
     EXPECT_EQ(LabelOn(Card("Experience")).Text(), "0 / 60");
+}
+
+TEST_F(CampMarkersTest, AWorkshopThatStandsSaysWhereToWorkItAndTheSpotIsThere) {
+    const std::pair<std::string_view, std::string> workshops[] = {
+        {"Sawmill", "Stand at its door to cut wood into planks."},
+        {"Stonecutter", "Stand at its door to cut stone into bricks."},
+        {"Smithy", "Stand at its door to smelt iron ore into bars."},
+    };
+    Visit("NorthArcherTower").BuildForce();
+    Settle();
+    EXPECT_FALSE(Card("Use").IsActive());
+    for (const auto& [name, use] : workshops) {
+        BuildingEntity& workshop = Visit(name);
+        EXPECT_FALSE(Card("Use").IsActive()) << name;
+        workshop.BuildForce();
+        Settle();
+        EXPECT_EQ(LabelOn(Card("Use")).Text(), use);
+
+        const Refinery& door = *workshop.Object().GetComponentInChildren<Refinery>();
+        StandAt(door.Object(), {0, 0, -0.4f});
+        EXPECT_EQ(Focus(), &door) << name;
+        EXPECT_NO_THROW(Part<RefineryMarkerWidget>("Recipe")) << name;
+    }
 }
 
 TEST_F(CampMarkersTest, ACardServesTheHeroAgainAfterHeFellBesideIt) {

@@ -12,6 +12,8 @@ struct BuildingMarkerData : MarkerData {
     bool GainExp = false;
     std::string Guid;
     std::string DefId;
+    // Of the refinery at the building's door; empty when it has none.
+    std::string RefineryId;
     std::vector<ResourceInvestData> ResourceInvests;
     // Of the next level.
     std::vector<const BuildingCostDef*> BuildingCosts;

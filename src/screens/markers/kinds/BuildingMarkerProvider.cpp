@@ -4,6 +4,7 @@
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "rules/world/BuildingsModule.h"
 #include "screens/markers/kinds/HeroFocus.h"
+#include "units/items/Refinery.h"
 #include "units/skills/BuildingsInteraction.h"
 #include "units/unit/GameUnit.h"
 #include "units/unit/UnitMovementController.h"
@@ -16,6 +17,8 @@ bool BuildingMarkerProvider::GetVisibility() const {
 void BuildingMarkerProvider::OnCreate() {
     BuildUp(this);
     _buildingEntity = FindSubject<BuildingEntity>();
+    if (_buildingEntity)
+        _refinery = _buildingEntity->Object().GetComponentInChildren<Refinery>(Search::IncludeInactive);
     Data().OnButtonClick = [this] { OnButtonClick(); };
 }
 
@@ -33,6 +36,7 @@ void BuildingMarkerProvider::RefreshData(BuildingMarkerData& data) {
     data.ResourceInvests = building.ResourceInvests();
     data.Guid = building.GuidId();
     data.DefId = building.DefId();
+    data.RefineryId = _refinery && _refinery->Def() ? _refinery->Def()->Id : "";
 
     data.level = building.GetState().Level;
     data.isMaxLevel = data.level == BuildingsModule::LevelMax();

@@ -4,6 +4,7 @@
 
 class ActiveSkill;
 class BuildingEntity;
+class Refinery;
 
 // Shows a building's card while it is in the hero's focus.
 class BuildingMarkerProvider final : public MarkerProviderOf<BuildingMarkerWidget, BuildingMarkerData> {
@@ -24,5 +25,7 @@ private:
     std::shared_ptr<Definitions> _defs;
     std::shared_ptr<BuildingsModule> _buildingsModule;
     Ref<BuildingEntity> _buildingEntity;
+    // Null when the building has none.
+    Ref<Refinery> _refinery;
     Ref<ActiveSkill> _skill;
 };

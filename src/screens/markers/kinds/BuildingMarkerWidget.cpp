@@ -43,6 +43,7 @@ void BuildingMarkerWidget::HandleData(const BuildingMarkerData& data) {
     _resourceInvestsContainer->SetActive(takesResources);
     _button->Object().SetActive(takesResources && UpdateCosts(data));
     UpdateLock(data, isLocked);
+    UpdateUse(data);
     UpdateExperienceWidget(data);
     UpdateLevelWidget(data);
 }
@@ -75,6 +76,16 @@ void BuildingMarkerWidget::UpdateLock(const BuildingMarkerData& data, bool isLoc
     _lockText->Object().SetActive(isLocked);
     if (isLocked)
         _lockText->SetText(data.BuildingLocked ? BuildLockReasons(data) : LevelUpLockReason(data));
+}
+
+void BuildingMarkerWidget::UpdateUse(const BuildingMarkerData& data) const {
+    if (!_useText)
+        return;
+    // The refinery's own marker shows only to a hero who stands at its door.
+    const bool isShown = data.Built && !data.RefineryId.empty();
+    _useText->Object().SetActive(isShown);
+    if (isShown)
+        _useText->SetText(_localization->Get("buildingMarker/Use/" + data.RefineryId));
 }
 
 void BuildingMarkerWidget::UpdateExperienceWidget(const BuildingMarkerData& data) const {

@@ -17,7 +17,7 @@ class Label;
 class StorageModule;
 
 // A building's card: its name, level and experience, what its next level still costs or why that is
-// locked, and the button that invests in it.
+// locked, and the button that invests in it. That of a workshop that stands also says where to work it.
 class BuildingMarkerWidget final : public MarkerWidgetOf<BuildingMarkerData> {
 public:
     bool ClearsTheFight() const override { return true; }
@@ -29,6 +29,7 @@ public:
                           field("_BuildingName", &S::_buildingName),
                           field("_LockImg", &S::_lockImg),
                           field("_LockText", &S::_lockText),
+                          field("_UseText", &S::_useText),
                           field("_LockedColor", &S::_lockedColor),
                           field("_UnlockedColor", &S::_unlockedColor),
                           field("expirienceBarContainer", &S::_expirienceBarContainer),
@@ -54,6 +55,7 @@ private:
     // Tells whether the inventory holds anything that is still wanted.
     bool UpdateCosts(const BuildingMarkerData& data) const;
     void UpdateLock(const BuildingMarkerData& data, bool isLocked) const;
+    void UpdateUse(const BuildingMarkerData& data) const;
     void UpdateExperienceWidget(const BuildingMarkerData& data) const;
     void UpdateLevelWidget(const BuildingMarkerData& data) const;
 
@@ -74,6 +76,8 @@ private:
     Ref<Label> _buildingName;
     Ref<Image> _lockImg;
     Ref<Label> _lockText;
+    // Optional.
+    Ref<Label> _useText;
     Color _lockedColor;
     Color _unlockedColor;
     Ref<SceneObject> _expirienceBarContainer;

@@ -4,6 +4,7 @@
 #include "base/Guid.h"
 #include "core/sharedlogic/definitions/Definitions.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/canvas/Box.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,8 @@
 #include "units/unit/Attack.h"
 #include "units/unit/GameUnit.h"
 #include "world/breakables/BreakableObjectEntity.h"
+#include "world/breakables/FallingTreeAnimation.h"
+#include "world/buildings/BuildingEntity.h"
 #include "world/buildings/TowerEntity.h"
 #include "world/location/GuidContainer.h"
 #include "world/night/HolyTree.h"
@@ -26,6 +29,29 @@ using testing::Contains;
 using testing::IsEmpty;
 
 namespace {
+
+// Where the points of the models under an object lie now.
+std::vector<glm::vec3> ModelPoints(const SceneObject& root) {
+    std::vector<glm::vec3> points;
+    for (const ModelRenderer* model : root.GetComponentsInChildren<ModelRenderer>()) {
+        for (const ModelRenderer::Piece& piece : model->Pieces()) {
+            const glm::mat4 place = piece.Place->WorldMatrix();
+            for (const MeshVertex& vertex : piece.Surface->Vertices())
+                points.emplace_back(place * glm::vec4(vertex.Position, 1));
+        }
+    }
+    return points;
+}
+
+// Seen from above, across x and z.
+Box PlanOf(const std::vector<glm::vec3>& points) {
+    Box plan{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const glm::vec3 point : points) {
+        plan.Min = glm::min(plan.Min, glm::vec2(point.x, point.z));
+        plan.Max = glm::max(plan.Max, glm::vec2(point.x, point.z));
+    }
+    return plan;
+}
 
 TEST_F(ContentTest, EveryTemplateLoads) {
     int count = 0;
@@ -117,6 +143,34 @@ TEST_F(ContentTest, NoPlaceInTheCampTrapsTheHero) {
     }
     EXPECT_GT(walkable, 30000);
     EXPECT_THAT(cutOff, IsEmpty());
+}
+
+TEST_F(ContentTest, NoFelledTreeFallsThroughABuilding) {
+    // A tree falls whichever way chance has it, so seen from above it may lie anywhere within the farthest
+    // reach of its model round the foot of its trunk. A building may be a ruin or stand; a tower of a higher
+    // level keeps within its plot.
+    std::vector<std::pair<std::string, Box>> buildings;
+    for (BuildingEntity* building : Scene::FindAll<BuildingEntity>()) {
+        std::vector<glm::vec3> points = ModelPoints(building->Object());
+        building->BuildForce();
+        RunFrames();
+        std::ranges::copy(ModelPoints(building->Object()), std::back_inserter(points));
+        buildings.emplace_back(building->Object().Name(), PlanOf(points));
+    }
+    int trees = 0;
+    for (const FallingTreeAnimation* fall : Scene::FindAll<FallingTreeAnimation>()) {
+        const glm::vec3 foot = fall->FallRoot->Position();
+        float reach = 0;
+        for (const glm::vec3 point : ModelPoints(*fall->FallRoot))
+            reach = std::max(reach, glm::distance(point, foot));
+        const glm::vec2 centre(foot.x, foot.z);
+        for (const auto& [name, plan] : buildings) {
+            const float distance = glm::distance(centre, glm::clamp(centre, plan.Min, plan.Max));
+            EXPECT_GT(distance, reach) << fall->Object().Name() << " falls on the " << name;
+        }
+        ++trees;
+    }
+    EXPECT_GE(trees, 60);
 }
 
 TEST_F(ContentTest, TheHerosSideNeverWoundsItsOwn) {

@@ -30,13 +30,24 @@ protected:
         Hero().isInvulnerable = true;
     }
 
-    static void SetDrawn(const SceneObject& object, bool drawn) {
-        for (Renderer* renderer : object.GetComponentsInChildren<Renderer>())
-            renderer->SetEnabled(drawn);
+    // Each stops drawing what it drew, and gives back what it stopped, to be enabled again.
+    static std::vector<Renderer*> Hide(const SceneObject& object) {
+        std::vector<Renderer*> hidden = object.GetComponentsInChildren<Renderer>();
+        std::erase_if(hidden, [](const Renderer* renderer) { return !renderer->IsEnabled(); });
+        for (Renderer* renderer : hidden)
+            renderer->SetEnabled(false);
+        return hidden;
     }
-    static void SetMarkersDrawn(bool drawn) {
-        for (Graphic* graphic : MarkerCanvas::Instance()->Object().GetComponentsInChildren<Graphic>())
-            graphic->SetEnabled(drawn);
+    static std::vector<Graphic*> HideMarkers() {
+        std::vector<Graphic*> hidden = MarkerCanvas::Instance()->Object().GetComponentsInChildren<Graphic>();
+        std::erase_if(hidden, [](const Graphic* graphic) { return !graphic->IsEnabled(); });
+        for (Graphic* graphic : hidden)
+            graphic->SetEnabled(false);
+        return hidden;
+    }
+    static void Enable(const auto& components) {
+        for (Component* component : components)
+            component->SetEnabled(true);
     }
 
     // The pixels of the body in the picture as it is now. Its shadow is left out.
@@ -45,9 +56,9 @@ protected:
         for (ModelRenderer* model : models)
             model->CastsShadow = false;
         const Bitmap with = RenderSystem::Instance().Screenshot();
-        SetDrawn(body, false);
+        const std::vector<Renderer*> hidden = Hide(body);
         const Bitmap without = RenderSystem::Instance().Screenshot();
-        SetDrawn(body, true);
+        Enable(hidden);
         for (ModelRenderer* model : models)
             model->CastsShadow = true;
 
@@ -78,7 +89,7 @@ protected:
     }
 };
 
-TEST_F(SightTest, TheTreesCardLiesOnNoBodyFromAllRoundIt) {
+TEST_F(SightTest, WhatStrikesTheTreeIsSeenFromAllRoundItAndTheCardLiesOnNoBody) {
     const SceneObject& tree = Resolve<TowerDefenseContainer>()->HolyTree()->Object();
     // Where mobs stand to strike the tree, as far from its trunk as the night's come to.
     constexpr float Strike = 2.5f;
@@ -129,18 +140,22 @@ TEST_F(SightTest, TheTreesCardLiesOnNoBodyFromAllRoundIt) {
             std::vector<const SceneObject*> bodies{&Hero().Object()};
             for (const Side side : each.mobs)
                 bodies.push_back(mobs[side]);
+            std::vector<size_t> seen;
+            for (const SceneObject* body : bodies)
+                seen.push_back(PixelsOf(*body).size());
             // As it would show with nothing in front of it.
-            SetDrawn(tree, false);
-            SetMarkersDrawn(false);
+            const std::vector<Renderer*> scenery = Hide(tree);
+            const std::vector<Graphic*> markers = HideMarkers();
             for (size_t i = 0; i < bodies.size(); ++i) {
                 const std::vector<glm::ivec2> whole = PixelsOf(*bodies[i]);
                 const std::string what = (i == 0 ? "the hero" : "a mob") + std::string(", ") + at;
+                EXPECT_GE(seen[i], whole.size() / 2) << "Half of " << what << " is hidden";
                 const auto covered = std::ranges::count_if(
                     whole, [&](glm::ivec2 pixel) { return card && card->Contains(pixel); });
                 EXPECT_EQ(covered, 0) << "The card covers " << what;
             }
-            SetDrawn(tree, true);
-            SetMarkersDrawn(true);
+            Enable(scenery);
+            Enable(markers);
         }
     }
 }

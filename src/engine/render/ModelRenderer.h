@@ -27,8 +27,7 @@ public:
     void SetModel(std::shared_ptr<const Model> model);
     // The meshes that it draws now, each with the object that places it.
     std::vector<Piece> Pieces() const;
-    // The same, with no copy: calls visit(const std::shared_ptr<const Mesh>&, SceneObject& place, size_t
-    // slot).
+    // The same without a copy: calls visit(mesh, place, slot) for each, with the mesh as a shared pointer.
     void ForEachPiece(auto visit) const;
     // How much of a piece shows, from 0 to 1, leaving its shadow as it is. It clears the view of what stands
     // behind, so it is set by code every frame rather than by data.

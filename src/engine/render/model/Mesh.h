@@ -57,13 +57,13 @@ public:
     bool Crosses(glm::vec3 from, glm::vec3 to) const;
 
 private:
-    // A box round some of the triangles. A leaf lists them; a branch is followed by its first half, and
-    // Start is where its second begins.
+    // A box round some of the triangles. A branch is followed in _tree by the branch round its first half.
     struct Branch {
         glm::vec3 Least;
         glm::vec3 Most;
+        // Of a leaf, where its triangles begin in _leaves; of any other, where its second half is in _tree.
         uint32_t Start = 0;
-        // Of a leaf, above 0.
+        // Above 0 only for a leaf.
         uint32_t Triangles = 0;
     };
 

@@ -91,7 +91,7 @@ protected:
 
 TEST_F(SightTest, WhatStrikesTheTreeIsSeenFromAllRoundItAndTheCardLiesOnNoBody) {
     const SceneObject& tree = Resolve<TowerDefenseContainer>()->HolyTree()->Object();
-    // Where mobs stand to strike the tree, as far from its trunk as the night's come to.
+    // Where the night's mobs stand to strike the tree: 2.4 to 2.6 m from its axis.
     constexpr float Strike = 2.5f;
     constexpr float Aslant = Strike * 0.7071f;
     const glm::vec3 sides[] = {{0, 0, Strike},  {Aslant, 0, Aslant}, {Strike, 0, 0},
@@ -113,16 +113,16 @@ TEST_F(SightTest, WhatStrikesTheTreeIsSeenFromAllRoundItAndTheCardLiesOnNoBody) 
         bool card;
     };
     const Case cases[] = {{"start", {0, 0, -5}, {N, NE, E, S, W, NW}, false},
-                          {"start, the far side", {0, 0, -5}, {N, NE, NW}, true},
-                          {"south, far", {0, 0, -6.8f}, {N, NE, NW}, true},
+                          {"start-far-side", {0, 0, -5}, {N, NE, NW}, true},
+                          {"far-south", {0, 0, -6.8f}, {N, NE, NW}, true},
                           {"east", {5, 0, 0}, {W, NW}, true},
-                          {"west", {-5, 0, 0}, {NE, E}, true},
+                          {"west", {-5, 0, 0.8f}, {NE, E}, true},
                           {"north", {0, 0, 5}, {S}, true},
-                          {"at the trunk", {-1.5f, 0, -1.5f}, {N, NE, E, S, W, NW}, false},
-                          {"at the trunk, north", {1.5f, 0, 1.5f}, {N, NE, E, S, W, NW}, false},
-                          {"alone at the trunk", {0, 0, -2}, {}, true},
-                          {"alone at the trunk, north", {0, 0, 2}, {}, true},
-                          {"alone at the trunk, east", {2, 0, 0.5f}, {}, true}};
+                          {"trunk", {-1.5f, 0, -1.5f}, {N, NE, E, S, W, NW}, false},
+                          {"trunk-north", {1.5f, 0, 1.5f}, {N, NE, E, S, W, NW}, false},
+                          {"alone-trunk", {0, 0, -2}, {}, true},
+                          {"alone-trunk-north", {0, 0, 2}, {}, true},
+                          {"alone-trunk-east", {2, 0, 0.5f}, {}, true}};
     for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(600, 1000)}) {
         RenderSystem::Instance().GetWindow()->Resize(size);
         for (const Case& each : cases) {
@@ -133,7 +133,7 @@ TEST_F(SightTest, WhatStrikesTheTreeIsSeenFromAllRoundItAndTheCardLiesOnNoBody) 
             Hero().Object().SetPosition(tree.Position() + each.hero);
             RunSeconds(1.5);
             const std::string at = fmt::format("{} at {}x{}", each.name, size.x, size.y);
-            TakeScreenshot(fmt::format("tree-fight {} {}x{}", each.name, size.x, size.y));
+            TakeScreenshot(fmt::format("tree-fight-{}-{}x{}", each.name, size.x, size.y));
             const std::optional<Box> card = TreeCard();
             EXPECT_EQ(card.has_value(), each.card) << at;
 

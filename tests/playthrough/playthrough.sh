@@ -74,6 +74,16 @@ novice() {
     done
 }
 
+# A person wins the first night, and keeps to what the hints say at his own pace.
+person() {
+    play profile --nights 3 --person
+    expect nightsWon 2
+    expect_log game '(level 1.0) won'
+    for deed in 'trade at' 'look into the bag' 'call the night' 'fight the' 'build level 2'; do
+        ! grep -q "goes to $deed" "$work/game.log" || fail "the person went to $deed"
+    done
+}
+
 no_towers() {
     play profile --nights 5 --no-towers
     expect nightsWon 3

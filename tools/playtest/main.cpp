@@ -23,6 +23,7 @@ void DescribeOptions(CLI::App& parser, PlaytestOptions& options) {
     parser.add_flag("--idle", options.Style.StandsIdle, "The hero does nothing at all");
     parser.add_flag("--no-towers", options.Style.SkipsTowers, "The hero builds no tower");
     parser.add_flag("--novice", options.Style.IsNovice, "The hero does only what the hints say");
+    parser.add_flag("--person", options.Style.IsPerson, "The novice, within a person's limits");
     parser.add_flag("--monkey", options.HasMonkey, "A monkey takes turns with the bot");
     parser.footer("With no limit given, it plays one night.");
 }

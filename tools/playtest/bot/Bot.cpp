@@ -17,10 +17,27 @@ namespace {
 
 constexpr double RestAfterFailure = 45;
 constexpr float LootRangeByDay = 14;
-// A newcomer works no farther from the Holy Tree.
-constexpr float NoviceRange = 25;
+
+Limits LimitsOf(PlayStyle style) {
+    if (style.IsPerson)
+        return PersonLimits;
+    return style.IsNovice ? NoviceLimits : Limits{};
+}
+
+// An errand's name without the place, as "break the Oak".
+std::string_view KindOf(std::string_view errandName) {
+    return errandName.substr(0, errandName.find(" at ("));
+}
+
+Routine After(double seconds, Routine steps) {
+    Hands::Steer({});
+    co_await Seconds(seconds);
+    co_await std::move(steps);
+}
 
 } // namespace
+
+Bot::Bot(PlayStyle style) : _style(style), _limits(LimitsOf(style)) {}
 
 void Bot::Think() {
     if (_steps.IsRunning() && Time::UnscaledNow() > _deadline) {
@@ -31,7 +48,11 @@ void Bot::Think() {
     }
 
     const Concern concern = MostUrgentConcern();
-    if (_steps.IsRunning() && concern <= _concern)
+    if (_steps.IsRunning() && concern <= _concern) {
+        _comingUp.reset();
+        return;
+    }
+    if (_steps.IsRunning() && !HasNoticed(concern))
         return;
     DropErrand();
     Begin(concern);
@@ -60,7 +81,7 @@ Errands Bot::ErrandsFor(Concern concern) const {
         return errands;
 
     Dialogs::OfferTidyingUp(errands);
-    if (_style.IsNovice) {
+    if (_style.IsNovice || _style.IsPerson) {
         OfferNoviceErrands(errands, concern);
     } else if (concern == Concern::Danger) {
         Fighting::OfferSelfDefence(errands);
@@ -77,16 +98,41 @@ Errands Bot::ErrandsFor(Concern concern) const {
     return errands;
 }
 
-void Bot::OfferNoviceErrands(Errands& errands, Concern concern) {
+void Bot::OfferNoviceErrands(Errands& errands, Concern concern) const {
+    Fighting::OfferBackingOff(errands, _limits);
     if (Camp::IsNight()) {
-        Fighting::OfferKeepingToTheTree(errands);
+        Fighting::OfferKeepingToTheTree(errands, _limits);
     } else if (concern == Concern::Danger) {
-        Fighting::OfferStandingFirm(errands);
+        Fighting::OfferStandingFirm(errands, _limits);
     } else {
-        Working::OfferLooting(errands, LootRangeByDay, NoviceRange);
-        Planning::OfferToldSteps(errands, NoviceRange);
-        Fighting::OfferKeepingToTheTree(errands);
+        Working::OfferLooting(errands, LootRangeByDay, _limits.WorkRange);
+        Planning::OfferToldSteps(errands, _limits);
+        Fighting::OfferKeepingToTheTree(errands, _limits);
     }
+}
+
+// A person keeps at what he is doing for a while after something more urgent has come up.
+bool Bot::HasNoticed(Concern concern) {
+    const double now = Time::UnscaledNow();
+    if (_comingUp != concern) {
+        _comingUp = concern;
+        _comingUpSince = now;
+    }
+    const double delay = concern == Concern::Night ? _limits.NightUnseen : _limits.Reaction;
+    return now - _comingUpSince >= delay;
+}
+
+// By day a person stops to find the way whenever he turns to another kind of work, and takes longer over
+// one that he has not done before.
+Routine Bot::Prepare(const Errand& errand, Routine steps) {
+    const std::string kind(KindOf(errand.Name));
+    if (_concern != Concern::Chores || kind == KindOf(_errandName))
+        return steps;
+    double pause = _limits.Hesitation;
+    if (_known.insert(kind).second)
+        pause += _limits.Learning;
+    _deadline += pause;
+    return pause > 0 ? After(pause, std::move(steps)) : std::move(steps);
 }
 
 void Bot::Begin(Concern concern) {
@@ -100,9 +146,11 @@ void Bot::Begin(Concern concern) {
             Log::Info("Bot: at {:.0f} s, goes to {}", now, errand.Name);
         putOffUntil = now + errand.Rest;
         _concern = concern;
-        _errandName = errand.Name;
+        _comingUp.reset();
         _deadline = now + errand.Patience;
-        _steps = RoutineScheduler::Start(std::move(errand.Steps), nullptr);
+        Routine steps = Prepare(errand, std::move(errand.Steps));
+        _errandName = errand.Name;
+        _steps = RoutineScheduler::Start(std::move(steps), nullptr);
         return;
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "playtest/bot/Errand.h"
+#include "playtest/bot/Limits.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 // Handicaps, to find out what the game asks of a player.
 struct PlayStyle {
@@ -11,13 +14,15 @@ struct PlayStyle {
     // Does only what the hints say: fights at the Holy Tree, gathers and builds towers near it, eats, and
     // never trades, refines, dresses or trains.
     bool IsNovice = false;
+    // The novice's errands within a person's limits.
+    bool IsPerson = false;
 };
 
 // Plays the game, one errand at a time. It may look at the scene, but acts only through keys and the
 // pointer. It remembers nothing that it could not see again, so it carries on from any save.
 class Bot {
 public:
-    explicit Bot(PlayStyle style) : _style(style) {}
+    explicit Bot(PlayStyle style);
 
     // After each frame.
     void Think();
@@ -29,11 +34,19 @@ private:
 
     Concern MostUrgentConcern() const;
     Errands ErrandsFor(Concern concern) const;
-    static void OfferNoviceErrands(Errands& errands, Concern concern);
+    void OfferNoviceErrands(Errands& errands, Concern concern) const;
+    bool HasNoticed(Concern concern);
+    Routine Prepare(const Errand& errand, Routine steps);
     void Begin(Concern concern);
 
     const PlayStyle _style;
+    const Limits _limits;
     Concern _concern = Concern::Nothing;
+    // The more urgent concern that has come up while an errand runs, and since when.
+    std::optional<Concern> _comingUp;
+    double _comingUpSince = 0;
+    // The kinds of work done so far in this run.
+    std::set<std::string> _known;
     RoutineHandle _steps;
     std::string _errandName;
     double _deadline = 0;

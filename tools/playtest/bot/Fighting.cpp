@@ -92,6 +92,21 @@ Routine Retreat() {
     }
 }
 
+// Away from the nearest foe until the wounds have closed, as one who has not learnt to eat in a fight.
+Routine BackOff() {
+    constexpr float Recovered = 0.95f;
+    constexpr float Distance = 12;
+    Walker walker;
+    while (Health() < Recovered) {
+        const glm::vec3 position = Camp::Hero().Position();
+        if (const Qel::Unit* foe = Camp::NearestEnemy(position, Distance))
+            walker.StepTowards(position + Normalized(position - foe->Position()) * Distance);
+        else
+            Hands::Steer({});
+        co_await NextFrame();
+    }
+}
+
 // A second at a time, to look round in between.
 Routine StandGuard() {
     Walker walker;
@@ -106,11 +121,15 @@ Routine StandGuard() {
 }
 
 // Goes up to the nearest enemy within a ring round the post and strikes it, and otherwise back to the post.
-// A second at a time, to look round in between.
-Routine HoldGround(glm::vec3 post, float ring) {
+// One who is slow to react looks round only now and then, and loses his foe from sight when it falls until
+// he does. A second at a time, to look round in between.
+Routine HoldGround(glm::vec3 post, float ring, Limits limits) {
     Walker walker;
+    Ref<Qel::Unit> seen;
     for (int frame = 0; frame < 30; ++frame) {
-        const Qel::Unit* foe = Camp::NearestEnemy(post, ring);
+        if (frame % (limits.ReactionFrames() + 1) == 0)
+            seen = Camp::NearestEnemy(post, ring);
+        const Qel::Unit* foe = seen && seen->IsAlive() ? seen.Get() : nullptr;
         const bool isInReach = foe && Camp::DistanceTo(*foe) < foe->Radius() + SwordReach;
         if (foe && !isInReach)
             walker.StepTowards(foe->Position());
@@ -118,7 +137,7 @@ Routine HoldGround(glm::vec3 post, float ring) {
             walker.StepTowards(post);
         else
             Hands::Steer({});
-        if (frame % FramesBetweenPresses == 0) {
+        if (frame % limits.FramesBetweenPresses == 0) {
             Eat();
             if (isInReach)
                 Hands::Tap(Hands::AttackKey);
@@ -158,12 +177,18 @@ void Fighting::OfferNightWatch(Errands& errands) {
     errands.push_back({"stand guard", 5, StandGuard()});
 }
 
-void Fighting::OfferStandingFirm(Errands& errands) {
-    errands.push_back({"stand firm", 5, HoldGround(Camp::Hero().Position(), DangerRange)});
+void Fighting::OfferBackingOff(Errands& errands, const Limits& limits) {
+    if (Health() < limits.BacksOffBelow)
+        errands.push_back({"back off", 60, BackOff()});
 }
 
-void Fighting::OfferKeepingToTheTree(Errands& errands) {
-    errands.push_back({"keep to the tree", 5, HoldGround(Camp::TreePosition(), PostReach + SwordReach)});
+void Fighting::OfferStandingFirm(Errands& errands, const Limits& limits) {
+    errands.push_back({"stand firm", 5, HoldGround(Camp::Hero().Position(), DangerRange, limits)});
+}
+
+void Fighting::OfferKeepingToTheTree(Errands& errands, const Limits& limits) {
+    errands.push_back(
+        {"keep to the tree", 5, HoldGround(Camp::TreePosition(), PostReach + SwordReach, limits)});
 }
 
 void Fighting::OfferEarlyNight(Errands& errands) {

@@ -110,9 +110,9 @@ bool GrowsInCamp(const std::string& itemId) {
     return Resolve<Definitions>()->BreakableObjectDefs.Find(&BreakableObjectDef::ResourceId, itemId);
 }
 
-// Gathers all the raw material, within treeRange of the Holy Tree, then refines, then builds. Offers nothing
-// if something cannot be had.
-void OfferNextStep(Errands& errands, const Project& project, float treeRange = Working::Anywhere) {
+// Gathers all the raw material, within the work range, then refines, then builds. Offers nothing if something
+// cannot be had.
+void OfferNextStep(Errands& errands, const Project& project, const Limits& limits) {
     Bill raw;
     Errands refining;
     for (const auto& [itemId, count] : project.Missing) {
@@ -132,7 +132,7 @@ void OfferNextStep(Errands& errands, const Project& project, float treeRange = W
 
     std::erase_if(raw, [](const auto& entry) { return Belongings::CountInBag(entry.first) >= entry.second; });
     for (const auto& [itemId, count] : raw)
-        Working::OfferHarvesting(errands, itemId, treeRange);
+        Working::OfferHarvesting(errands, itemId, limits);
     if (raw.empty() && refining.empty())
         Working::OfferInvesting(errands, *project.Site);
     else if (raw.empty())
@@ -144,17 +144,23 @@ void OfferNextStep(Errands& errands, const Project& project, float treeRange = W
 void Planning::OfferNextSteps(Errands& errands, bool skipsTowers) {
     for (const Project& project : OpenProjects()) {
         if (!skipsTowers || !dynamic_cast<const TowerEntity*>(project.Site))
-            OfferNextStep(errands, project);
+            OfferNextStep(errands, project, Limits{});
     }
 }
 
-void Planning::OfferToldSteps(Errands& errands, float treeRange) {
-    for (const Project& project : OpenProjects()) {
+void Planning::OfferToldSteps(Errands& errands, const Limits& limits) {
+    std::vector<Project> projects = OpenProjects();
+    if (!limits.WeighsPlots)
+        std::ranges::stable_sort(projects, {},
+                                 [](const Project& project) { return Camp::DistanceTo(*project.Site); });
+    for (const Project& project : projects) {
         const BuildingEntity& site = *project.Site;
         const bool isNamed = dynamic_cast<const TowerEntity*>(&site) ||
                              std::ranges::find(NamedInHints, site.DefId()) != NamedInHints.end();
-        if (isNamed && Camp::Distance(site.WorldPosition(), Camp::TreePosition()) <= treeRange)
-            OfferNextStep(errands, project, treeRange);
+        const bool isNew = site.BuildingLevel() == 0 || limits.RaisesBuildings;
+        if (isNamed && isNew &&
+            Camp::Distance(site.WorldPosition(), Camp::TreePosition()) <= limits.WorkRange)
+            OfferNextStep(errands, project, limits);
     }
 }
 

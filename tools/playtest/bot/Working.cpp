@@ -22,7 +22,6 @@ constexpr float MarkerReach = 4;
 // The wild is left alone.
 constexpr float SafeDistance = 9;
 constexpr size_t Alternatives = 3;
-constexpr double SecondsBetweenBlows = 0.2;
 constexpr double MarkerDelay = 0.4;
 constexpr double ThrowingTime = 1;
 
@@ -57,11 +56,11 @@ Routine PickUp(Ref<PickableItem> item) {
     }
 }
 
-Routine Harvest(Ref<BreakableObjectEntity> source) {
+Routine Harvest(Ref<BreakableObjectEntity> source, double secondsBetweenBlows) {
     while (!source->IsBroken()) {
         co_await WalkIntoFocus(source, AxeReach);
         Hands::Tap(Hands::AttackKey);
-        co_await Seconds(SecondsBetweenBlows);
+        co_await Seconds(secondsBetweenBlows);
     }
 }
 
@@ -103,13 +102,15 @@ void Working::OfferLooting(Errands& errands, float range, float treeRange) {
         errands.push_back({Camp::Describe("pick up " + item->data.id, *item), 8, PickUp(item)});
 }
 
-void Working::OfferHarvesting(Errands& errands, const std::string& itemId, float treeRange) {
+void Working::OfferHarvesting(Errands& errands, const std::string& itemId, const Limits& limits) {
     const auto yieldsIt = [&](const BreakableObjectEntity& source) {
         return !source.IsBroken() && source.Def() && source.Def()->ResourceId == itemId &&
-               IsNearTree(source, treeRange);
+               IsNearTree(source, limits.WorkRange);
     };
-    for (BreakableObjectEntity* source : FindNearest<BreakableObjectEntity>(yieldsIt))
-        errands.push_back({Camp::Describe("break the " + source->DefId(), *source), 30, Harvest(source)});
+    for (BreakableObjectEntity* source : FindNearest<BreakableObjectEntity>(yieldsIt)) {
+        errands.push_back({Camp::Describe("break the " + source->DefId(), *source), 30,
+                           Harvest(source, limits.SecondsBetweenPresses())});
+    }
 }
 
 void Working::OfferRefining(Errands& errands, Refinery& refinery, int wanted) {

@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "playtest/bot/Errand.h"
+#include "playtest/bot/Limits.h"
 
 #include <limits>
 
@@ -16,8 +17,9 @@ constexpr float Anywhere = std::numeric_limits<float>::infinity();
 
 // What lies within range of the hero, and within treeRange of the Holy Tree.
 void OfferLooting(Errands& errands, float range, float treeRange = Anywhere);
-// The nearest few trees or rocks that yield the item, of those within treeRange of the Holy Tree.
-void OfferHarvesting(Errands& errands, const std::string& itemId, float treeRange = Anywhere);
+// The nearest few trees or rocks that yield the item, of those within the work range, struck at the
+// limits' pace.
+void OfferHarvesting(Errands& errands, const std::string& itemId, const Limits& limits);
 // Until the bag holds so many of the product, or the raw material runs out.
 void OfferRefining(Errands& errands, Refinery& refinery, int wanted);
 void OfferInvesting(Errands& errands, BuildingEntity& site);

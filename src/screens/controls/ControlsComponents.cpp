@@ -7,8 +7,11 @@
 #include "screens/controls/ActionsPanel.h"
 #include "screens/controls/HeroVitals.h"
 #include "screens/controls/IconWidget.h"
+#include "screens/controls/NewPathWarning.h"
 #include "screens/controls/UserControllsOverlay.h"
+#include "screens/markers/kinds/PointerMarker.h"
 #include "ui/bars/GUIBar.h"
+#include "ui/localization/LocalizedLabels.h"
 
 void RegisterControlsComponents(ComponentRegistry& registry) {
     registry.Add<ActionButtonWidget>("ActionButtonWidget");
@@ -16,5 +19,6 @@ void RegisterControlsComponents(ComponentRegistry& registry) {
     registry.Add<HeroHpLabel>("HeroHpLabel");
     registry.Add<HeroResourcePanel>("HeroResourcePanel");
     registry.Add<IconWidget>("IconWidget");
+    registry.Add<NewPathWarning>("NewPathWarning");
     registry.Add<UserControllsOverlay>("UserControllsOverlay");
 }

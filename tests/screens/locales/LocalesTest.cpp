@@ -3,6 +3,7 @@
 #include "engine/canvas/graphics/Label.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderSystem.h"
+#include "screens/controls/UserControllsOverlay.h"
 #include "screens/dialogs/TowerDefenseLevelEndScreen.h"
 #include "screens/floating/FloatingTextsSystem.h"
 #include "screens/inventory/InventoryScreen.h"
@@ -15,6 +16,7 @@
 #include "ui/localization/LocalizedLabels.h"
 #include "world/buildings/BuildingEntity.h"
 #include "world/night/HolyTree.h"
+#include "world/night/TowerDefenseService.h"
 
 #include "units/hero/HeroFixture.h"
 
@@ -88,6 +90,19 @@ protected:
         }
     }
 
+    // The warning of the day before a new path, for each side of the screen that its wisps may come from.
+    void CheckNewPath() {
+        while (Resolve<TowerDefenseService>()->CurrentLevel() < 2)
+            SharedLogicCommand::TowerDefenseModule::CompleteSubLevel();
+        RunFrames(2);
+        auto& text = *Screens().Get<UserControllsOverlay>()->Object().FindDescendant("NewPath/Panel/Text");
+        ASSERT_TRUE(text.IsActiveInHierarchy());
+        for (const std::string side : {"Top", "Left", "Right", "Bottom"}) {
+            text.GetComponent<LocalizerLabel>()->SetKey("hud/NewPath/" + side);
+            ExpectLegible(side);
+        }
+    }
+
     void CheckTrading() {
         Visit("Market", {0, 0, -2.8f}).BuildForce();
         RunSeconds(1);
@@ -153,6 +168,7 @@ protected:
 TEST_P(LocalesTest, EveryLabelOfTheMainScreensIsLegible) {
     Give("Wood", 12);
     CheckMarkers();
+    CheckNewPath();
     CheckTrading();
     CheckInventory();
     CheckDialogs();

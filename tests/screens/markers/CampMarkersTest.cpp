@@ -433,4 +433,70 @@ TEST_F(CampMarkersTest, TheTreesCardStaysWholeAndOffTheHeroInAnyWindow) {
     }
 }
 
+TEST_F(CampMarkersTest, TheDayBeforeANewPathSaysWhichItIsAndPinsAFreePlotBesideIt) {
+    TowerDefenseService& nights = *Resolve<TowerDefenseService>();
+    SceneObject& panel = *Hud().FindDescendant("NewPath/Panel");
+    const auto pinnedPlot = []() -> std::string {
+        for (const PointerMarkerProvider* pin : Scene::FindAll<PointerMarkerProvider>()) {
+            for (const BuildingEntity* plot : Scene::FindAll<BuildingEntity>()) {
+                if (pin->Visible() && glm::distance(pin->Object().Position(), plot->Object().Position()) < 1)
+                    return plot->Object().Name();
+            }
+        }
+        return "";
+    };
+    const auto advanceTo = [&](int level) {
+        while (nights.CurrentLevel() < level)
+            SharedLogicCommand::TowerDefenseModule::CompleteSubLevel();
+        Settle();
+    };
+
+    // The nights of the first level take the north path alone.
+    SharedLogicCommand::TowerDefenseModule::CompleteSubLevel();
+    Settle();
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(pinnedPlot(), "");
+
+    // The second level's also take the west one, which comes into the picture from the left.
+    advanceTo(2);
+    ASSERT_TRUE(panel.IsActive());
+    EXPECT_THAT(LabelOn(panel).Text(), testing::HasSubstr("run in from the left of the screen"));
+    EXPECT_EQ(pinnedPlot(), "WestArcherTower");
+    for (const glm::ivec2 size : {glm::ivec2(600, 1000), {800, 600}, {1280, 720}, {2520, 1080}}) {
+        Screen::SetSize(size);
+        Settle();
+        const Box drawn = Drawn(panel);
+        const Box window{{0, 0}, glm::vec2(Screen::Size())};
+        EXPECT_EQ(drawn.Intersection(window), drawn) << size.x;
+        CanvasSystem::VisitGraphics(Screens().Canvas(), [&](Graphic& graphic, const Appearance& look) {
+            const bool isOtherHud =
+                graphic.Object().IsSelfOrChildOf(Hud()) && !graphic.Object().IsSelfOrChildOf(panel);
+            if (isOtherHud && !IsSpark(graphic.Object()) && look.Alpha * graphic.GetColor().a > 0) {
+                EXPECT_FALSE(Overlap(drawn, graphic.Rect().ScreenArea()))
+                    << graphic.Object().Name() << " " << size.x;
+            }
+        });
+    }
+
+    // A tower on the north path does not guard the west one; the night itself ends the warning.
+    Visit("NorthArcherTower").BuildForce();
+    Settle();
+    EXPECT_TRUE(panel.IsActive());
+    nights.StartNextLevel();
+    Settle();
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(pinnedPlot(), "");
+    nights.StopAndClearCurrentLevel();
+    Settle();
+    EXPECT_TRUE(panel.IsActive());
+
+    // A tower by the west path does, and the third level opens the east one, on the right.
+    Visit("WestIceTower").BuildForce();
+    Settle();
+    EXPECT_FALSE(panel.IsActive());
+    advanceTo(3);
+    EXPECT_THAT(LabelOn(panel).Text(), testing::HasSubstr("run in from the right of the screen"));
+    EXPECT_EQ(pinnedPlot(), "EastArcherTower");
+}
+
 } // namespace

@@ -78,6 +78,9 @@ protected:
         Resolve<FloatingTextsSystem>()->PlayNotification(
             Resolve<ILocalization>()->Get("notification/nightHasCome"));
         ExpectLegible("tree");
+        Resolve<FloatingTextsSystem>()->PlayNotification(
+            Resolve<ILocalization>()->Get("notification/buildByDay"));
+        ExpectLegible("byDay");
         Visit("NorthArcherTower");
         ExpectLegible("plot");
         Visit("Armoury");

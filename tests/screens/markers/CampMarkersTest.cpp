@@ -12,6 +12,7 @@
 #include "screens/controls/UserControllsOverlay.h"
 #include "screens/floating/FloatingTextsSystem.h"
 #include "screens/markers/MarkerCanvas.h"
+#include "screens/markers/kinds/BuildingMarkerProvider.h"
 #include "screens/markers/kinds/BuildingMarkerWidget.h"
 #include "screens/markers/kinds/HealthMarkers.h"
 #include "screens/markers/kinds/HolyTreeMarker.h"
@@ -180,6 +181,30 @@ TEST_F(CampMarkersTest, AWorkshopThatStandsSaysWhereToWorkItAndTheSpotIsThere) {
         EXPECT_EQ(Focus(), &door) << name;
         EXPECT_NO_THROW(Part<RefineryMarkerWidget>("Recipe")) << name;
     }
+}
+
+TEST_F(CampMarkersTest, ACardThatGivesWayToAFoeByNightSaysThatBuildingWaitsForTheDay) {
+    const std::string notice = "Foes are near! Building waits for the day.";
+    // Clear of the first level's path.
+    const auto giveWay = [&] {
+        Visit("WestArcherTower");
+        EXPECT_NO_THROW(Card("Name"));
+        Game::Unit& foe = Place("Grunt", "NightMobs", {1, 0, 1});
+        Settle();
+        EXPECT_EQ(Focus(), &foe);
+        const bool isTold = std::ranges::count(FloatingTexts(), notice) > 0;
+        foe.Die();
+        RunSeconds(3);
+        return isTold;
+    };
+
+    EXPECT_FALSE(giveWay());
+    Resolve<TowerDefenseService>()->StartNextLevel();
+    EXPECT_TRUE(giveWay());
+    // Not each time that a foe comes and goes.
+    EXPECT_FALSE(giveWay());
+    RunSeconds(BuildingMarkerProvider::NightNoticePause);
+    EXPECT_TRUE(giveWay());
 }
 
 TEST_F(CampMarkersTest, ACardServesTheHeroAgainAfterHeFellBesideIt) {
@@ -464,8 +489,11 @@ TEST_F(CampMarkersTest, TheDayBeforeANewPathSaysWhichItIsAndPinsAFreePlotBesideI
     EXPECT_EQ(pinnedPlot(), "WestArcherTower");
     for (const glm::ivec2 size : {glm::ivec2(600, 1000), {800, 600}, {1280, 720}, {2520, 1080}}) {
         Screen::SetSize(size);
-        Settle();
+        Resolve<FloatingTextsSystem>()->PlayNotification("Night is coming!");
+        RunSeconds(1.5);
         const Box drawn = Drawn(panel);
+        for (const FloatingTextWidget* notice : Scene::FindAll<FloatingTextWidget>())
+            EXPECT_FALSE(Overlap(drawn, Drawn(notice->Object()))) << "A notice lies on it at " << size.x;
         const Box window{{0, 0}, glm::vec2(Screen::Size())};
         EXPECT_EQ(drawn.Intersection(window), drawn) << size.x;
         CanvasSystem::VisitGraphics(Screens().Canvas(), [&](Graphic& graphic, const Appearance& look) {

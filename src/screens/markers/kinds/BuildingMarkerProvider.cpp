@@ -1,17 +1,42 @@
 #include "screens/markers/kinds/BuildingMarkerProvider.h"
 
 #include "app/scene/HeroProvider.h"
+#include "core/di/ContainerHolder.h"
 #include "core/sharedlogic/definitions/Definitions.h"
+#include "engine/scene/Time.h"
 #include "rules/world/BuildingsModule.h"
+#include "screens/floating/FloatingTextsSystem.h"
 #include "screens/markers/kinds/HeroFocus.h"
+#include "ui/localization/ILocalization.h"
 #include "units/items/Refinery.h"
 #include "units/skills/BuildingsInteraction.h"
 #include "units/unit/GameUnit.h"
+#include "units/unit/IFocusable.h"
 #include "units/unit/UnitMovementController.h"
 #include "world/buildings/BuildingEntity.h"
+#include "world/night/TowerDefenseService.h"
 
 bool BuildingMarkerProvider::GetVisibility() const {
     return IsHeroFocus(_buildingEntity.Get());
+}
+
+void BuildingMarkerProvider::UpdateProvider() {
+    const bool wasVisible = Visible();
+    MarkerProviderOf::UpdateProvider();
+    if (!wasVisible || Visible() || !IsFoeInFocusByNight())
+        return;
+    if (_nightNoticeAt && Time::Now() - *_nightNoticeAt < NightNoticePause)
+        return;
+    _nightNoticeAt = Time::Now();
+    if (const auto texts = Resolve<FloatingTextsSystem>())
+        texts->PlayNotification(_localization->Get("notification/buildByDay"));
+}
+
+bool BuildingMarkerProvider::IsFoeInFocusByNight() {
+    const auto nights = Resolve<TowerDefenseService>();
+    const IFocusable* focus = FindHeroFocus();
+    // The hero's focus takes a unit only when it is a foe.
+    return nights && nights->LevelInProgress() && focus && focus->GetSceneObject().GetComponent<Game::Unit>();
 }
 
 void BuildingMarkerProvider::OnCreate() {

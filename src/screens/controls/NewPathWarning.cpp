@@ -16,8 +16,10 @@ constexpr glm::vec3 PinOffset{0, 0.8f, 0};
 
 std::optional<NewPathWarning::Warning> NewPathWarning::Find() {
     const auto nights = Resolve<TowerDefenseService>();
+    if (!nights || nights->LevelInProgress())
+        return std::nullopt;
     const std::optional<PathGuards> guards = PathGuards::OfCamp();
-    if (!nights || !guards || nights->LevelInProgress())
+    if (!guards)
         return std::nullopt;
     for (const std::string& path : guards->NewPathsOf(nights->CurrentLevel(), nights->CurrentSubLevel())) {
         if (!guards->IsGuarded(path))

@@ -26,8 +26,8 @@ glm::vec2 Flat(glm::vec3 vector) {
 } // namespace
 
 PathGuards::PathGuards(const TowerDefenseContainer& camp, const DefTable<TDWaveDef>& waves,
-                       std::vector<Ref<BuildingEntity>> buildings)
-    : _camp(camp), _waves(waves), _buildings(std::move(buildings)) {}
+                       const std::vector<Ref<BuildingEntity>>& buildings)
+    : _camp(camp), _waves(waves), _buildings(buildings) {}
 
 std::optional<PathGuards> PathGuards::OfCamp() {
     const auto camp = Resolve<TowerDefenseContainer>();

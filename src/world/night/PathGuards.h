@@ -23,11 +23,12 @@ constexpr auto EnumNames(ScreenSide) {
 }
 
 // The camp's paths as a newcomer sees them: by the side that their wisps come in from, and by the towers
-// that stand beside them. A plot guards the path that runs nearest to it.
+// that stand beside them. A plot guards the path that runs nearest to it. It refers to the camp's own lists,
+// so it is made for the question at hand and not kept.
 class PathGuards {
 public:
     PathGuards(const TowerDefenseContainer& camp, const DefTable<TDWaveDef>& waves,
-               std::vector<Ref<BuildingEntity>> buildings);
+               const std::vector<Ref<BuildingEntity>>& buildings);
     // That of the scene, or nothing while the scene lacks its paths or its buildings.
     static std::optional<PathGuards> OfCamp();
 
@@ -51,5 +52,5 @@ private:
 
     const TowerDefenseContainer& _camp;
     const DefTable<TDWaveDef>& _waves;
-    std::vector<Ref<BuildingEntity>> _buildings;
+    const std::vector<Ref<BuildingEntity>>& _buildings;
 };

@@ -459,7 +459,8 @@ TEST_F(CampMarkersTest, TheTreesCardStaysWholeAndOffTheHeroInAnyWindow) {
 }
 
 TEST_F(CampMarkersTest, TheDayBeforeANewPathSaysWhichItIsAndPinsAFreePlotBesideIt) {
-    TowerDefenseService& nights = *Resolve<TowerDefenseService>();
+    // Each load of the camp has its own.
+    const auto nights = [] { return Resolve<TowerDefenseService>(); };
     SceneObject& panel = *Hud().FindDescendant("NewPath/Panel");
     const auto pinnedPlot = []() -> std::string {
         for (const PointerMarkerProvider* pin : Scene::FindAll<PointerMarkerProvider>()) {
@@ -471,7 +472,7 @@ TEST_F(CampMarkersTest, TheDayBeforeANewPathSaysWhichItIsAndPinsAFreePlotBesideI
         return "";
     };
     const auto advanceTo = [&](int level) {
-        while (nights.CurrentLevel() < level)
+        while (nights()->CurrentLevel() < level)
             SharedLogicCommand::TowerDefenseModule::CompleteSubLevel();
         Settle();
     };
@@ -506,24 +507,39 @@ TEST_F(CampMarkersTest, TheDayBeforeANewPathSaysWhichItIsAndPinsAFreePlotBesideI
         });
     }
 
+    // The pin goes with the camp when it reloads, and the HUD with a fallen hero, and both come back.
+    Screen::SetSize({1280, 720});
+    ReloadCamp();
+    Settle();
+    EXPECT_EQ(pinnedPlot(), "WestArcherTower");
+    Hero().Die();
+    ASSERT_TRUE(RunUntil([] { return Screens().AnyVisibleDialog(); }));
+    RunFrames(2);
+    mouse.Click(*Screens().TopDialog()->Object().FindDescendant("ButtonA"));
+    ASSERT_TRUE(RunUntil([] { return FindHero() && FindHero()->IsAlive(); }));
+    Settle();
+    EXPECT_EQ(pinnedPlot(), "WestArcherTower");
+    SceneObject& hudPanel = *Hud().FindDescendant("NewPath/Panel");
+    EXPECT_TRUE(hudPanel.IsActive());
+
     // A tower on the north path does not guard the west one; the night itself ends the warning.
     Visit("NorthArcherTower").BuildForce();
     Settle();
-    EXPECT_TRUE(panel.IsActive());
-    nights.StartNextLevel();
+    EXPECT_TRUE(hudPanel.IsActive());
+    nights()->StartNextLevel();
     Settle();
-    EXPECT_FALSE(panel.IsActive());
+    EXPECT_FALSE(hudPanel.IsActive());
     EXPECT_EQ(pinnedPlot(), "");
-    nights.StopAndClearCurrentLevel();
+    nights()->StopAndClearCurrentLevel();
     Settle();
-    EXPECT_TRUE(panel.IsActive());
+    EXPECT_TRUE(hudPanel.IsActive());
 
     // A tower by the west path does, and the third level opens the east one, on the right.
     Visit("WestIceTower").BuildForce();
     Settle();
-    EXPECT_FALSE(panel.IsActive());
+    EXPECT_FALSE(hudPanel.IsActive());
     advanceTo(3);
-    EXPECT_THAT(LabelOn(panel).Text(), testing::HasSubstr("run in from the right of the screen"));
+    EXPECT_THAT(LabelOn(hudPanel).Text(), testing::HasSubstr("run in from the right of the screen"));
     EXPECT_EQ(pinnedPlot(), "EastArcherTower");
 }
 

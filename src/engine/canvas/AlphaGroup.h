@@ -12,6 +12,8 @@ public:
 
     // Whether no group on or above the object forbids using its controls.
     static bool AllowsInteraction(const SceneObject& object);
+    // How opaque the groups on and above the object draw it, from 0 for not at all to 1.
+    static float AlphaOf(const SceneObject& object);
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = glm::clamp(alpha, 0.f, 1.f); }

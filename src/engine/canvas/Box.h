@@ -44,6 +44,8 @@ struct Box {
     }
     Box Union(const Box& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
     Box Intersection(const Box& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+    // Whether the two have an area in common.
+    bool Overlaps(const Box& other) const { return !Intersection(other).IsEmpty(); }
 
     bool operator==(const Box&) const = default;
 };

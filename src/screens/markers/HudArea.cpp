@@ -5,45 +5,42 @@
 #include "engine/canvas/graphics/Graphic.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
 Global<std::vector<Ref<HudArea>>> areas;
 
-float DrawnAlpha(const SceneObject& object) {
-    float alpha = 1;
-    for (const SceneObject* each = &object; each; each = each->Parent()) {
-        const auto* group = each->GetComponent<AlphaGroup>();
-        if (!group || !group->IsEnabled())
-            continue;
-        alpha *= group->Alpha();
-        if (group->IgnoreParentGroups)
-            break;
+void AddDrawn(const SceneObject& object, Box& area) {
+    for (const Component* component : object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component);
+        const Box drawn = graphic && graphic->IsEnabled() ? graphic->Rect().ScreenArea() : Box{};
+        if (!drawn.IsEmpty())
+            area = area.IsEmpty() ? drawn : area.Union(drawn);
     }
-    return alpha;
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActive())
+            AddDrawn(*child, area);
+    }
+}
+
+// In pixels, the box round what the graphics on and below the object draw; empty if they draw nothing. The
+// HUD changes what it holds, as sparks fly to a bar, so it is looked through anew each time.
+Box DrawnArea(const SceneObject& object) {
+    Box area;
+    AddDrawn(object, area);
+    return area;
 }
 
 } // namespace
 
-std::vector<Box> HudArea::Shown() {
-    std::vector<Box> shown;
+void HudArea::ListShown(std::vector<Box>& shown) {
+    shown.clear();
     for (const Ref<HudArea>& area : *areas) {
-        if (area && area->IsActiveAndEnabled() && DrawnAlpha(area->Object()) > 0)
-            shown.push_back(DrawnArea(area->Object()));
+        if (!area || !area->IsActiveAndEnabled() || AlphaGroup::AlphaOf(area->Object()) <= 0)
+            continue;
+        if (const Box drawn = DrawnArea(area->Object()); !drawn.IsEmpty())
+            shown.push_back(drawn);
     }
-    std::erase_if(shown, &Box::IsEmpty);
-    return shown;
-}
-
-Box HudArea::DrawnArea(const SceneObject& object) {
-    std::optional<Box> area;
-    for (const Graphic* graphic : object.GetComponentsInChildren<Graphic>()) {
-        const Box drawn = graphic->IsEnabled() ? graphic->Rect().ScreenArea() : Box{};
-        if (!drawn.IsEmpty())
-            area = area ? area->Union(drawn) : drawn;
-    }
-    return area.value_or(Box{});
 }
 
 void HudArea::OnEnable() {

@@ -9,10 +9,9 @@
 // card never hides a bar or a button.
 class HudArea : public UiComponent {
 public:
-    // In pixels, of the areas that are active and not faded out entirely.
-    static std::vector<Box> Shown();
-    // In pixels, the box round what the graphics on and below the object draw; empty if they draw nothing.
-    static Box DrawnArea(const SceneObject& object);
+    // Puts in `shown`, in pixels, the areas of those that are active and not faded out entirely. The vector
+    // keeps its room from one call to the next.
+    static void ListShown(std::vector<Box>& shown);
 
 protected:
     void OnEnable() override;

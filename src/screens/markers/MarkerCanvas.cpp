@@ -18,6 +18,7 @@
 #include "units/unit/GameUnit.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -28,16 +29,8 @@ Global<Ref<MarkerCanvas>> markerCanvas;
 constexpr float Gap = 8;     // canvas units kept between a marker and what it keeps off
 constexpr int MostMoves = 3; // in a row, each off the first thing that the last left it on
 
-bool Overlap(const Box& a, const Box& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
 Box Moved(const Box& box, glm::vec2 by) {
     return {box.Min + by, box.Max + by};
-}
-
-Box Grown(const Box& box, float by) {
-    return {box.Min - by, box.Max + by};
 }
 
 // What brings the box inside the screen, along the sides on which it fits.
@@ -54,22 +47,26 @@ glm::vec2 IntoScreen(const Box& box, const Box& screen) {
     return by;
 }
 
-const Box* FirstHit(const Box& box, const std::vector<Box>& obstacles) {
-    const auto hit = std::ranges::find_if(obstacles, [&](const Box& each) { return Overlap(box, each); });
-    return hit != obstacles.end() ? &*hit : nullptr;
-}
-
-// The shortest move, of a few steps, that leaves the box on the screen and on none of the obstacles. Each
-// step takes it off one obstacle to one of the four sides. Without one, it is only brought onto the screen.
-glm::vec2 ShortestWayOut(const Box& box, const std::vector<Box>& obstacles, const Box& screen) {
+// The shortest move, of a few steps, that leaves the box on the screen and on none of the obstacles, where
+// `firstHit` tells the first obstacle that a box lies on. Each step takes it off one obstacle to one of the
+// four sides. Without one, it is only brought onto the screen.
+template <typename FirstHit>
+glm::vec2 ShortestWayOut(const Box& box, const FirstHit& firstHit, const Box& screen) {
+    // Each try that lies on something leads to four in the next step.
+    constexpr size_t MostTries = ((size_t{1} << (2 * (MostMoves + 1))) - 1) / 3;
+    // All tries, one step after another. A move is tried once only: again it would lead where it led
+    // before, and to nothing shorter.
+    std::array<glm::vec2, MostTries> tries;
     const glm::vec2 onScreen = IntoScreen(box, screen);
-    std::vector<glm::vec2> tries{onScreen};
+    tries[0] = onScreen;
+    size_t count = 1;
     std::optional<glm::vec2> best;
-    for (int step = 0; step <= MostMoves && !tries.empty(); ++step) {
-        std::vector<glm::vec2> further;
-        for (const glm::vec2 move : tries) {
+    size_t stepBegin = 0;
+    for (int step = 0; step <= MostMoves && stepBegin < count; ++step) {
+        const size_t stepEnd = count;
+        for (const glm::vec2 move : std::span(tries).subspan(stepBegin, stepEnd - stepBegin)) {
             const Box moved = Moved(box, move);
-            const Box* hit = FirstHit(moved, obstacles);
+            const Box* hit = firstHit(moved);
             if (!hit) {
                 if (!best || glm::length(move) < glm::length(*best))
                     best = move;
@@ -81,10 +78,12 @@ glm::vec2 ShortestWayOut(const Box& box, const std::vector<Box>& obstacles, cons
                  {glm::vec2(hit->Min.x - moved.Max.x, 0), glm::vec2(hit->Max.x - moved.Min.x, 0),
                   glm::vec2(0, hit->Min.y - moved.Max.y), glm::vec2(0, hit->Max.y - moved.Min.y)}) {
                 const glm::vec2 next = move + aside;
-                further.push_back(next + IntoScreen(Moved(box, next), screen));
+                const glm::vec2 onward = next + IntoScreen(Moved(box, next), screen);
+                if (std::find(tries.begin(), tries.begin() + count, onward) == tries.begin() + count)
+                    tries[count++] = onward;
             }
         }
-        tries = std::move(further);
+        stepBegin = stepEnd;
     }
     return best.value_or(onScreen);
 }
@@ -119,6 +118,10 @@ std::optional<Box> UnitBox(const Camera& camera, const Qel::Unit& unit) {
 
 float GroundDistance(glm::vec3 a, glm::vec3 b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
+Box Grown(const Box& box, float by) {
+    return box.Inset({-by, -by, -by, -by});
 }
 
 } // namespace
@@ -177,46 +180,50 @@ void MarkerCanvas::Settle(MarkerWidget& widget) {
         return;
     const float gap = Gap * Object().WorldScale().x;
     if (std::exchange(_settledFrame, Time::FrameCount()) != Time::FrameCount()) {
-        _settled.clear();
-        _hud.clear();
-        for (const Box& area : HudArea::Shown())
-            _hud.push_back(Grown(area, gap));
+        _screen = UiRect::Of(Object()).ScreenArea().Inset({gap, gap, gap, gap});
+        _keptOff.Clear(_screen);
+        HudArea::ListShown(_hud);
+        for (const Box& area : _hud)
+            _keptOff.Add(Grown(area, gap), _keptOff.KindOf(typeid(HudArea)));
     }
-    const Box footprint = HudArea::DrawnArea(widget.Object());
+    const Box footprint = widget.DrawnArea();
     if (footprint.IsEmpty())
         return;
 
-    const Box screen = UiRect::Of(Object()).ScreenArea().Inset({gap, gap, gap, gap});
-    const glm::vec2 move = ShortestWayOut(footprint, ObstaclesFor(widget), screen);
-    widget.Object().SetPosition(widget.Object().Position() + glm::vec3(move, 0));
-    _settled.push_back({Moved(footprint, move), typeid(widget)});
+    const size_t kind = _keptOff.KindOf(typeid(widget));
+    const std::optional<size_t> passed = widget.OverlapsItsKind() ? std::optional(kind) : std::nullopt;
+    ListFight(widget);
+    const auto firstHit = [&](const Box& box) -> const Box* {
+        if (const Box* kept = _keptOff.FirstHit(box, passed))
+            return kept;
+        const auto fighter =
+            std::ranges::find_if(_fight, [&](const Box& each) { return each.Overlaps(box); });
+        return fighter != _fight.end() ? &*fighter : nullptr;
+    };
+    const glm::vec2 move = ShortestWayOut(footprint, firstHit, _screen);
+    if (move != glm::vec2(0))
+        widget.Object().SetPosition(widget.Object().Position() + glm::vec3(move, 0));
+    _keptOff.Add(Grown(Moved(footprint, move), gap / 2), kind);
 }
 
-std::vector<Box> MarkerCanvas::ObstaclesFor(const MarkerWidget& widget) {
-    const float gap = Gap * Object().WorldScale().x;
-    std::vector<Box> obstacles = _hud;
-    for (const Settled& other : _settled) {
-        if (!(widget.OverlapsItsKind() && other.Kind == typeid(widget)))
-            obstacles.push_back(Grown(other.Area, gap / 2));
-    }
-
+void MarkerCanvas::ListFight(const MarkerWidget& widget) {
+    _fight.clear();
     const Camera* camera = Camera::Main();
     if (!widget.ClearsTheFight() || !camera)
-        return obstacles;
+        return;
     const Game::Unit* hero = FindHero();
     if (hero)
-        obstacles.push_back(BodyBox(*camera, hero->Position(), _heroSize));
+        _fight.push_back(BodyBox(*camera, hero->Position(), _heroSize));
     const MarkerProvider* provider = widget.Provider();
     if (!provider)
-        return obstacles;
+        return;
     for (const Qel::Unit* unit : Qel::Unit::Instances()) {
         if (unit == hero || !unit->IsAlive() ||
             GroundDistance(unit->Position(), provider->Object().Position()) > _fightRadius)
             continue;
         if (const std::optional<Box> box = UnitBox(*camera, *unit))
-            obstacles.push_back(*box);
+            _fight.push_back(*box);
     }
-    return obstacles;
 }
 
 void MarkerCanvas::OnCreate() {

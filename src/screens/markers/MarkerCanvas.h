@@ -2,7 +2,9 @@
 
 #include "engine/canvas/Box.h"
 #include "engine/scene/Component.h"
+#include "screens/markers/AreaGrid.h"
 
+#include <optional>
 #include <span>
 #include <typeindex>
 #include <vector>
@@ -53,20 +55,20 @@ private:
     void OnDisable() override;
 
     void OnProviderVisibilityChanged(MarkerProvider& provider);
-    // What a widget of that kind keeps off, in pixels, besides the screen's edges.
-    std::vector<Box> ObstaclesFor(const MarkerWidget& widget);
-
-    struct Settled {
-        Box Area;
-        std::type_index Kind;
-    };
+    // Puts in `_fight`, in pixels, what the widget keeps off as a card: the hero, and the units near its
+    // point.
+    void ListFight(const MarkerWidget& widget);
 
     glm::vec2 _heroSize{1, 2}; // metres, the box round the hero that cards keep off
     float _fightRadius = 4;    // metres along the ground from a card's point to the units that it keeps off
-    // In this frame: the widgets settled so far, and the HUD with room kept round it.
-    std::vector<Settled> _settled;
+    // In this frame: the screen less the room kept along its edges, and what widgets keep off, which is the
+    // HUD with that room round it and the widgets settled so far with half as much.
+    Box _screen;
+    AreaGrid _keptOff;
     std::vector<Box> _hud;
     int64_t _settledFrame = -1;
+    // Of the widget being settled.
+    std::vector<Box> _fight;
 
     Ref<MarkerService> _markerService;
     std::vector<Ref<MarkerProvider>> _markerProviders;

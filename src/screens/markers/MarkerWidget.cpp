@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/render/Camera.h"
 #include "screens/markers/MarkerCanvas.h"
 
@@ -60,9 +61,21 @@ glm::vec2 MarkerWidget::TransformPosition(glm::vec3 worldPosition) {
     return ParentSize() * (glm::vec2(Camera::Main()->WorldToViewportPoint(worldPosition)) - 0.5f);
 }
 
+Box MarkerWidget::DrawnArea() const {
+    Box area;
+    for (const Ref<Graphic>& graphic : _graphics) {
+        const Box drawn = graphic && graphic->IsActiveAndEnabled() ? graphic->Rect().ScreenArea() : Box{};
+        if (!drawn.IsEmpty())
+            area = area.IsEmpty() ? drawn : area.Union(drawn);
+    }
+    return area;
+}
+
 void MarkerWidget::OnCreate() {
     UiComponent::OnCreate();
     _animator = Object().GetComponent<Animator>();
+    for (Graphic* graphic : Object().GetComponentsInChildren<Graphic>(Search::IncludeInactive))
+        _graphics.emplace_back(graphic);
 }
 
 glm::vec2 MarkerWidget::ParentSize() const {

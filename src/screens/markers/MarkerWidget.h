@@ -4,6 +4,7 @@
 #include "screens/markers/MarkerProvider.h"
 
 class Animator;
+class Graphic;
 
 // The half of a marker that is drawn: it follows a provider's point across the screen and shows its
 // record. Widgets are pooled and outlive scenes, so they keep nothing of a scene but the provider they
@@ -29,6 +30,8 @@ public:
     // fighting at what they stand on too.
     virtual bool OverlapsItsKind() const { return false; }
     virtual bool ClearsTheFight() const { return false; }
+    // In pixels, the box round what it draws now; empty if it draws nothing.
+    Box DrawnArea() const;
 
 protected:
     void OnCreate() override;
@@ -47,6 +50,8 @@ private:
     bool _visible = false;
     Ref<MarkerProvider> _markerProvider;
     Ref<Animator> _animator;
+    // All that it may draw. Its template holds all of that, and its code only switches parts on and off.
+    std::vector<Ref<Graphic>> _graphics;
     RoutineHandle _hideRoutine;
     std::shared_ptr<const MarkerData> _cachedMarkerData;
 };

@@ -23,6 +23,7 @@
 #include "screens/markers/kinds/UnitsGroupMarkerProvider.h"
 #include "screens/storage/TradingItemsScrollView.h"
 #include "screens/trading/TradingDialog.h"
+#include "support/AllocationCount.h"
 #include "ui/bars/GUIBar.h"
 #include "units/experience/ExpirienceManager.h"
 #include "units/items/Refinery.h"
@@ -434,6 +435,38 @@ TEST_F(CampMarkersTest, PointersKeepOffTheHudAndOffEachOtherInAnyWindow) {
             shown.push_back(drawn);
         }
         EXPECT_GE(shown.size(), angles.size()) << at;
+    }
+}
+
+TEST_F(CampMarkersTest, SettlingACrowdTakesNothingFromTheHeapOnceUnderWay) {
+    // Hurt wolves all about the hero, each with its bar, and far targets whose pointers crowd the edges and
+    // the HUD.
+    for (int i = 0; i < 48; ++i)
+        Wound(Place("Wolf", "Wolves", {float(i % 8) * 1.5f - 5, 0, float(i / 8) * 1.5f - 4}), 1);
+    const auto& pointer =
+        *Resources::Load<UnitsGroupMarkerProvider>("Prefabs/UI/TowerDefense/UnitsGroupMarkerProvider");
+    for (int i = 0; i < 16; ++i) {
+        const float angle = glm::two_pi<float>() * float(i) / 16;
+        Instantiate(pointer).Object().SetPosition(Hero().Position() +
+                                                  45.f * glm::vec3(std::sin(angle), 0, std::cos(angle)));
+    }
+    Settle();
+
+    // Each frame leaves the widgets on their points, and they are settled here as in a frame.
+    MarkerCanvas& canvas = *MarkerCanvas::Instance();
+    const std::vector<MarkerWidget*> widgets = Scene::FindAll<MarkerWidget>();
+    ASSERT_GT(widgets.size(), 60u);
+    for (int frame = 0; frame < 4; ++frame) {
+        canvas.Settles = false;
+        RunFrames();
+        canvas.Settles = true;
+        const uint64_t before = AllocationCount();
+        for (MarkerWidget* widget : widgets)
+            canvas.Settle(*widget);
+        // The first pass in this order may still make room.
+        if (frame > 0) {
+            EXPECT_EQ(AllocationCount() - before, 0u) << "in frame " << frame;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "screens/markers/AreaGrid.h"
 #include "screens/markers/MarkerCanvas.h"
 #include "screens/markers/kinds/HealthMarkers.h"
 #include "screens/markers/kinds/PointerMarker.h"
@@ -115,6 +116,52 @@ TEST(PointerMarkerTest, APointerSitsOnItsTargetOrAtTheEdgeTowardsIt) {
         EXPECT_LT(glm::distance(PointerMarkerWidget::PlaceOnCanvas(viewport, {2000, 1000}, 50), expected),
                   0.01f)
             << target;
+}
+
+TEST(AreaGridTest, TheFirstAreaAddedOnTheBoxIsFoundWhereverItLies) {
+    struct Bar {};
+    struct Pin {};
+    AreaGrid grid;
+    grid.Clear({{0, 0}, {1600, 900}});
+    std::vector<Box> areas{{{1700, 100}, {1800, 200}},   // a bar beyond the right edge
+                           {{100, 100}, {900, 800}},     // a pin over many cells
+                           {{150, 150}, {200, 200}},     // a bar on that pin
+                           {{-300, -300}, {-100, -100}}, // a pin beyond the lower left corner
+                           {{1000, 500}, {1100, 600}}};
+    // Then enough bars in a row for them to be sorted into the grid.
+    for (int i = 0; i < 40; ++i)
+        areas.push_back(Box::FromCorner({1400 + 4 * i, 850}, {10, 10}));
+    const size_t bar = grid.KindOf(typeid(Bar));
+    const size_t pin = grid.KindOf(typeid(Pin));
+    for (size_t i = 0; i < areas.size(); ++i)
+        grid.Add(areas[i], i < 5 && i % 2 ? pin : bar);
+
+    const struct {
+        const char* What;
+        Box Searched;
+        std::optional<size_t> Passed;
+        int Expected; // -1 for none
+    } cases[] = {
+        {"on a pin and the bar on it", {{160, 160}, {170, 170}}, std::nullopt, 1},
+        {"there, passing over pins", {{160, 160}, {170, 170}}, pin, 2},
+        {"there, passing over bars", {{160, 160}, {170, 170}}, bar, 1},
+        {"far beyond the right edge", {{1750, 150}, {1760, 160}}, std::nullopt, 0},
+        {"beyond the corner", {{-250, -250}, {-240, -240}}, std::nullopt, 3},
+        {"touching one only along an edge", {{1100, 500}, {1200, 600}}, std::nullopt, -1},
+        {"across the whole screen", {{-1000, -1000}, {3000, 3000}}, bar, 1},
+        {"along both bars, the later first", {{150, 150}, {1800, 200}}, pin, 0},
+        {"in the open", {{1200, 700}, {1300, 800}}, std::nullopt, -1},
+        {"on the row of bars", {{1405, 855}, {1406, 856}}, std::nullopt, 5},
+        {"there, passing over bars", {{1405, 855}, {1406, 856}}, bar, -1},
+        {"beside the row", {{1390, 840}, {1400, 850}}, std::nullopt, -1},
+    };
+    for (const auto& [what, searched, passed, expected] : cases) {
+        const Box* hit = grid.FirstHit(searched, passed);
+        EXPECT_EQ(hit ? *hit : Box{}, expected < 0 ? Box{} : areas[expected]) << what;
+    }
+
+    grid.Clear({{0, 0}, {800, 600}});
+    EXPECT_EQ(grid.FirstHit({{100, 100}, {900, 800}}, std::nullopt), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "screens/markers/AreaGrid.h"
+
+#include <algorithm>
+
+void AreaGrid::Clear(const Box& screen) {
+    _screen = screen;
+    _areas.clear();
+    for (Layer& layer : _layers) {
+        layer.All.clear();
+        for (Places& cell : layer.Cells)
+            cell.clear();
+    }
+}
+
+size_t AreaGrid::KindOf(std::type_index kind) {
+    const auto known = std::ranges::find(_layers, kind, &Layer::Kind);
+    if (known != _layers.end())
+        return known - _layers.begin();
+    _layers.emplace_back(kind, Places{}, std::vector<Places>(Cells * Cells));
+    return _layers.size() - 1;
+}
+
+void AreaGrid::Add(const Box& area, size_t kind) {
+    Layer& layer = _layers.at(kind);
+    const glm::ivec4 under = CellsUnder(area);
+    for (int row = under.y; row <= under.w; ++row) {
+        for (int column = under.x; column <= under.z; ++column)
+            layer.Cells[row * Cells + column].push_back(_areas.size());
+    }
+    layer.All.push_back(_areas.size());
+    _areas.push_back(area);
+}
+
+const Box* AreaGrid::FirstHit(const Box& box, std::optional<size_t> passed) const {
+    size_t first = _areas.size();
+    // Those that lie after the first hit so far need no look.
+    const auto lowerToFirstHit = [&](const Places& places) {
+        for (const size_t each : places) {
+            if (each >= first)
+                return;
+            if (_areas[each].Overlaps(box)) {
+                first = each;
+                return;
+            }
+        }
+    };
+    std::optional<glm::ivec4> under;
+    for (size_t kind = 0; kind < _layers.size(); ++kind) {
+        const Layer& layer = _layers[kind];
+        if (kind == passed || layer.All.empty())
+            continue;
+        if (layer.All.size() <= Few) {
+            lowerToFirstHit(layer.All);
+            continue;
+        }
+        if (!under)
+            under = CellsUnder(box);
+        for (int row = under->y; row <= under->w; ++row) {
+            for (int column = under->x; column <= under->z; ++column)
+                lowerToFirstHit(layer.Cells[row * Cells + column]);
+        }
+    }
+    return first < _areas.size() ? &_areas[first] : nullptr;
+}
+
+glm::ivec4 AreaGrid::CellsUnder(const Box& box) const {
+    const glm::vec2 cellSize = glm::max(_screen.Size(), glm::vec2(1)) / float(Cells);
+    const auto cell = [&](glm::vec2 point) {
+        // Brought into range before it is made whole, which also turns a point that is not a number into 0.
+        const glm::vec2 at = glm::max(glm::vec2(0), (point - _screen.Min) / cellSize);
+        return glm::ivec2(glm::min(at, glm::vec2(Cells - 1)));
+    };
+    return {cell(box.Min), cell(box.Max)};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/canvas/Box.h"
+
+#include <optional>
+#include <typeindex>
+#include <vector>
+
+// Areas of the screen, each of a kind, kept in the order in which they were added. Those of a kind are a
+// layer; a layer of many is sorted into a coarse grid over the screen, so that a search only looks at the
+// areas near the box, and at none of a kind that it passes over. All room taken is kept for the next fill.
+class AreaGrid {
+public:
+    // The number by which the grid knows the kind from now on.
+    size_t KindOf(std::type_index kind);
+
+    // Forgets them all, and lays the grid over this screen.
+    void Clear(const Box& screen);
+    void Add(const Box& area, size_t kind);
+    // The first one added that overlaps the box, of any kind but `passed`.
+    const Box* FirstHit(const Box& box, std::optional<size_t> passed) const;
+
+private:
+    static constexpr int Cells = 16;  // along each side of the screen
+    static constexpr size_t Few = 16; // areas of a layer that are looked through one by one
+
+    // Areas by their places in `_areas`, in order.
+    using Places = std::vector<size_t>;
+
+    struct Layer {
+        std::type_index Kind;
+        Places All;
+        // For each cell, row by row: those that reach into it.
+        std::vector<Places> Cells;
+    };
+
+    // Of the cells that the box reaches into: the lowest and highest column and row. Cells at the edges hold
+    // all that lies beyond them, too.
+    glm::ivec4 CellsUnder(const Box& box) const;
+
+    Box _screen;
+    std::vector<Box> _areas;
+    std::vector<Layer> _layers;
+};

@@ -46,6 +46,8 @@ public:
     // Layouts and size fitters catch up with changes at the end of the frame. This has those on and below
     // this object, and those that it takes part in, do so now.
     void LayOutNow();
+    // Whether changes on or below it wait for that, where it is the outermost rectangle that they reshape.
+    bool AwaitsLayout() const { return _awaitsLayout; }
     // For components whose size or content matters to a layout.
     void InvalidateLayout();
 

@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/Graphic.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/SizeFitter.h"
 #include "engine/render/Camera.h"
 #include "screens/markers/MarkerCanvas.h"
 
@@ -53,8 +55,6 @@ void MarkerWidget::Hide() {
 
 void MarkerWidget::UpdateMarker(const MarkerData& data) {
     Object().SetLocalPosition({TransformPosition(data.WorldPosition), 0});
-    if (auto* canvas = Object().Parent()->GetComponent<MarkerCanvas>())
-        canvas->Settle(*this);
 }
 
 glm::vec2 MarkerWidget::TransformPosition(glm::vec3 worldPosition) {
@@ -76,6 +76,11 @@ void MarkerWidget::OnCreate() {
     _animator = Object().GetComponent<Animator>();
     for (Graphic* graphic : Object().GetComponentsInChildren<Graphic>(Search::IncludeInactive))
         _graphics.emplace_back(graphic);
+    for (UiRect* rect : Object().GetComponentsInChildren<UiRect>(Search::IncludeInactive)) {
+        const SceneObject& object = rect->Object();
+        if (object.GetComponent<Layout>() || object.GetComponent<SizeFitter>())
+            _laidOut.emplace_back(rect);
+    }
 }
 
 glm::vec2 MarkerWidget::ParentSize() const {
@@ -94,8 +99,17 @@ void MarkerWidget::OnLateFrame() {
         Hide();
 
     // Between two scenes there may be no camera.
-    if (_cachedMarkerData && Camera::Main())
-        UpdateMarker(*_cachedMarkerData);
+    if (!_cachedMarkerData || !Camera::Main())
+        return;
+    UpdateMarker(*_cachedMarkerData);
+    // It is settled as it will be drawn, with what it shows now: its layouts would otherwise catch up with
+    // that only at the end of the frame.
+    for (const Ref<UiRect>& rect : _laidOut) {
+        if (rect && rect->AwaitsLayout())
+            rect->LayOutNow();
+    }
+    if (auto* canvas = Object().Parent()->GetComponent<MarkerCanvas>())
+        canvas->Settle(*this);
 }
 
 void MarkerWidget::OnProviderVisibilityChanged(MarkerProvider& provider) {

@@ -25,9 +25,9 @@ public:
     // From the centre of the parent's rectangle.
     virtual glm::vec2 TransformPosition(glm::vec3 worldPosition);
 
-    // The canvas moves a widget, once placed, off the HUD and off the widgets placed before it. These are
-    // the exceptions: bars of a crowd may lie on each other, and cards keep off the hero and the units
-    // fighting at what they stand on too.
+    // The canvas moves a widget, once placed and filled, off the HUD and off the widgets placed before it.
+    // These are the exceptions: bars of a crowd may lie on each other, and cards keep off the hero and the
+    // units fighting at what they stand on too.
     virtual bool OverlapsItsKind() const { return false; }
     virtual bool ClearsTheFight() const { return false; }
     // In pixels, the box round what it draws now; empty if it draws nothing.
@@ -52,6 +52,8 @@ private:
     Ref<Animator> _animator;
     // All that it may draw. Its template holds all of that, and its code only switches parts on and off.
     std::vector<Ref<Graphic>> _graphics;
+    // Those of its rectangles that a layout or a size fitter shapes after what they hold.
+    std::vector<Ref<UiRect>> _laidOut;
     RoutineHandle _hideRoutine;
     std::shared_ptr<const MarkerData> _cachedMarkerData;
 };

@@ -208,6 +208,22 @@ TEST_F(CampMarkersTest, ACardThatGivesWayToAFoeByNightSaysThatBuildingWaitsForTh
     EXPECT_TRUE(giveWay());
 }
 
+TEST_F(CampMarkersTest, ACardMakesRoomForItsButtonInTheFrameThatItAppears) {
+    // So far south of the sawmill that its card rests against the top of the window or the HUD.
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), {800, 600}}) {
+        Screen::SetSize(size);
+        StandAt(StandBy<BuildingEntity>("Sawmill").Object(), {2.8f, 0, -4});
+        ASSERT_FALSE(Card("Button").IsActive());
+
+        const int slot = Give("Wood", 12);
+        RunFrames();
+        ASSERT_TRUE(Card("Button").IsActive());
+        ExpectClearOfTheHud(Drawn(Card("Card")), "The card at " + std::to_string(size.x) + "x" +
+                                                     std::to_string(size.y) + " with its new button");
+        SharedLogicCommand::StorageModule::Clear("Inventory", slot);
+    }
+}
+
 TEST_F(CampMarkersTest, ACardServesTheHeroAgainAfterHeFellBesideIt) {
     for (const bool watchesVideo : {true, false}) {
         Visit("Sawmill");

@@ -35,6 +35,11 @@ Routine After(double seconds, Routine steps) {
     co_await std::move(steps);
 }
 
+Routine LookRound(double seconds) {
+    Hands::Steer({});
+    co_await Seconds(seconds);
+}
+
 } // namespace
 
 Bot::Bot(PlayStyle style) : _style(style), _limits(LimitsOf(style)) {}
@@ -105,6 +110,8 @@ void Bot::OfferNoviceErrands(Errands& errands, Concern concern) const {
     } else if (concern == Concern::Danger) {
         Fighting::OfferStandingFirm(errands, _limits);
     } else {
+        if (const double left = _limits.LostEachDay - Camp::SecondsOfDay(); left > 0)
+            errands.push_back({"look round", left + 1, LookRound(left)});
         Working::OfferLooting(errands, LootRangeByDay, _limits.WorkRange);
         Planning::OfferToldSteps(errands, _limits);
         Fighting::OfferKeepingToTheTree(errands, _limits);
@@ -123,11 +130,14 @@ bool Bot::HasNoticed(Concern concern) {
 }
 
 // By day a person stops to find the way whenever he turns to another kind of work, and takes longer over
-// one that he has not done before.
+// one that he has not done before. Loot he picks up as he goes.
 Routine Bot::Prepare(const Errand& errand, Routine steps) {
+    if (_concern != Concern::Chores)
+        _kindOfWork.clear();
     const std::string kind(KindOf(errand.Name));
-    if (_concern != Concern::Chores || kind == KindOf(_errandName))
+    if (_concern != Concern::Chores || errand.IsOnTheWay || kind == _kindOfWork)
         return steps;
+    _kindOfWork = kind;
     double pause = _limits.Hesitation;
     if (_known.insert(kind).second)
         pause += _limits.Learning;

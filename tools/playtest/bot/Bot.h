@@ -45,7 +45,8 @@ private:
     // The more urgent concern that has come up while an errand runs, and since when.
     std::optional<Concern> _comingUp;
     double _comingUpSince = 0;
-    // The kinds of work done so far in this run.
+    // The last kind of work taken up by day, and all those done so far in this run.
+    std::string _kindOfWork;
     std::set<std::string> _known;
     RoutineHandle _steps;
     std::string _errandName;

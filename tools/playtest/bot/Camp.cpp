@@ -57,6 +57,10 @@ bool Camp::IsDawn() {
     return !IsNight() && Resolve<TDLifeCycleService>()->Timer() <= Length;
 }
 
+float Camp::SecondsOfDay() {
+    return IsNight() ? 0 : Resolve<TDLifeCycleService>()->Timer();
+}
+
 Game::Unit& Camp::Hero() {
     return *Ref<Game::Unit>(FindHero());
 }

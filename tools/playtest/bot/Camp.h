@@ -22,6 +22,8 @@ bool IsOpen();
 bool IsNight();
 // The first seconds of a day, when the outcome of the night is written across the screen.
 bool IsDawn();
+// Since the day began.
+float SecondsOfDay();
 
 Game::Unit& Hero();
 const IFocusable* Focus();

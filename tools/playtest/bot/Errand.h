@@ -15,6 +15,8 @@ struct Errand {
     Routine Steps;
     // Seconds from its start before it is worth doing again.
     double Rest = 0;
+    // Taken up on the way, as loot that lies in sight, with no thought of how.
+    bool IsOnTheWay = false;
 };
 
 // The best first. A routine does nothing until it is started, so listing errands is free of effects.

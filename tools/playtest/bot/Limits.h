@@ -11,6 +11,9 @@ struct Limits {
     double Reaction = 0;
     // Seconds of the night before one who is at work sees that it has fallen.
     double NightUnseen = 0;
+    // Seconds at the start of each day in which he gets nothing done: he reads what the night has left, and
+    // looks round the camp for what to do.
+    double LostEachDay = 0;
     // Seconds before each new kind of errand by day, in which he looks for the way to it.
     double Hesitation = 0;
     // Seconds more, the first time he does a kind of work: to find a bench, a recipe or a button.
@@ -33,14 +36,15 @@ struct Limits {
 constexpr Limits NoviceLimits{.WorkRange = 25};
 
 // A newcomer as the tries show him. The figures are those that make him fail where the tries failed, on
-// the content as it stood then: he reaches the second level after 17 to 24 minutes, and wins a fifth of its
+// the content as it stood then: he reaches the second level after 17 to 24 minutes, and wins a third of its
 // nights. docs/playtest.md has the calibration.
 constexpr Limits PersonLimits{
     .FramesBetweenPresses = 10,
     .Reaction = 1.5,
     .NightUnseen = 8,
-    .Hesitation = 18,
-    .Learning = 45,
+    .LostEachDay = 50,
+    .Hesitation = 30,
+    .Learning = 60,
     .WorkRange = 40,
     .BacksOffBelow = 0.8f,
     .WeighsPlots = false,

@@ -99,7 +99,7 @@ void Working::OfferLooting(Errands& errands, float range, float treeRange) {
                Belongings::HasRoomFor(item.data.id);
     };
     for (PickableItem* item : FindNearest<PickableItem>(isAtHand))
-        errands.push_back({Camp::Describe("pick up " + item->data.id, *item), 8, PickUp(item)});
+        errands.push_back({Camp::Describe("pick up " + item->data.id, *item), 8, PickUp(item), 0, true});
 }
 
 void Working::OfferHarvesting(Errands& errands, const std::string& itemId, const Limits& limits) {

@@ -40,8 +40,8 @@ expect_log() {
 }
 
 resume() {
-    play profile --nights 3
-    expect nightsWon 3
+    play profile --nights 4
+    expect nightsWon 4
     local serial
     serial=$(field serial)
     grep -qxF "{\"event\":\"saved\",\"serial\":$serial}" "$work/out" || fail "the last command was not saved"
@@ -49,10 +49,10 @@ resume() {
         expect_log game "$deed"
     done
 
-    # The fourth night is won only with the towers of the first run.
+    # The fifth night is won only with the towers of the first run.
     play profile --nights 1
     expect nightsWon 1
-    expect_log game '(level 2.0) won'
+    expect_log game '(level 2.1) won'
     (($(grep -om1 '[0-9]\+' "$work/out") > serial)) || fail "the commands did not go on from $serial"
 }
 

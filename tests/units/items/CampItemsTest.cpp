@@ -1,11 +1,58 @@
 #include "app/resources/AssetsContainer.h"
+#include "app/resources/ResourceLoaderService.h"
+#include "app/scene/HeroProvider.h"
 #include "backbone/commands/SharedLogicCommand.h"
 #include "core/sharedlogic/definitions/Definitions.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "support/game/GameTest.h"
 #include "units/items/InventoryManager.h"
+#include "units/items/ItemModelController.h"
+#include "units/items/ItemToss.h"
 #include "units/items/PickableItem.h"
+#include "units/unit/GameUnit.h"
 
-using CampItemsTest = GameTest;
+namespace {
+
+class CampItemsTest : public GameTest {
+protected:
+    // A coin popping out as loot does, at the point and away from it.
+    static Ref<PickableItem> Toss(glm::vec3 at, glm::vec3 outward) {
+        const ItemDef& coin = Resolve<Definitions>()->ItemDefDict.At("Coin");
+        const PickableItem& base = *Resolve<AssetsContainer>()->PickableItemBasePref();
+        PickableItem& item =
+            PickableItem::Spawn(base, {coin.Id, 1, coin.Durability},
+                                *ItemModelController::LoadTemplate(*Resolve<IResourceLoaderService>(), coin),
+                                at, PickableItem::RandomYaw());
+        ItemToss{}.Apply(item, outward);
+        return &item;
+    }
+
+    // By the arrow keys, as a player would, until he has it or has given up.
+    void WalkUpTo(const Ref<PickableItem>& item) {
+        const std::array<std::pair<Key, glm::vec3>, 4> keys{{{Key::D, Axis::Right},
+                                                             {Key::A, -Axis::Right},
+                                                             {Key::W, Axis::Forward},
+                                                             {Key::S, -Axis::Forward}}};
+        std::array<bool, 4> held{};
+        const glm::vec3 target = item->Object().Position();
+        for (int frame = 0; frame < 150 && item; ++frame) {
+            for (size_t i = 0; i < keys.size(); ++i) {
+                const bool wanted = glm::dot(target - Hero().Position(), keys[i].second) > 0.2f;
+                if (std::exchange(held[i], wanted) != wanted)
+                    Input::Post(ButtonEvent{keys[i].first, wanted});
+            }
+            RunFrames();
+        }
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (held[i])
+                Input::Post(ButtonEvent{keys[i].first, false});
+        }
+        RunFrames(20);
+    }
+};
 
 TEST_F(CampItemsTest, EveryItemHasAnIconAndCanBeDroppedAndPickedUpAgain) {
     BootCamp();
@@ -24,3 +71,56 @@ TEST_F(CampItemsTest, EveryItemHasAnIconAndCanBeDroppedAndPickedUpAgain) {
         EXPECT_FALSE(item);
     }
 }
+
+TEST_F(CampItemsTest, LootThatFallsIntoASolidThingIsPutOutWithinTheHerosReach) {
+    // A foe may fall against a wall, a building, a tree or the Holy Tree, and its loot pops out inside them.
+    BootCamp();
+    Hero().Object().SetPosition({0, 0, -3});
+    std::vector<Ref<PickableItem>> items;
+    for (const Collider* solid : Scene::FindAll<Collider>()) {
+        const SceneObject& thing = solid->Object();
+        if (solid->IsTrigger() || thing.GetComponentInParent<Rigidbody>() || thing.Name() == "Ground")
+            continue;
+        const glm::mat4 place = thing.WorldMatrix();
+        const glm::vec3 centre = place * glm::vec4(solid->Centre(), 1);
+        // Near the middle and near the sides.
+        const auto* box = dynamic_cast<const BoxCollider*>(solid);
+        const auto* capsule = dynamic_cast<const CapsuleCollider*>(solid);
+        const glm::vec3 spread =
+            box ? box->Size() * 0.35f : glm::vec3(capsule ? capsule->Radius() * 0.5f : 0.3f);
+        for (const glm::vec2 corner : {glm::vec2(0, 0), {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+            glm::vec3 at = place * glm::vec4(solid->Centre() + glm::vec3(corner.x, 0, corner.y) * spread, 1);
+            at.y = 0.3f;
+            const glm::vec3 away = at - glm::vec3(centre.x, at.y, centre.z);
+            items.push_back(Toss(at, glm::length(away) > 0 ? Normalized(away) : Axis::Forward));
+        }
+    }
+    ASSERT_GT(items.size(), 500u);
+    RunSeconds(3);
+
+    // What lies on the walkable ground is surely within his reach; he walks up to the rest.
+    std::vector<Ref<PickableItem>> doubtful;
+    for (const Ref<PickableItem>& item : items) {
+        if (!item)
+            continue;
+        const glm::vec3 place = item->Object().Position();
+        const std::optional<glm::vec3> ground = Navigation::NearestPoint(place, 3);
+        if (!ground || place.y < -0.02f ||
+            glm::distance(glm::vec2(place.x, place.z), glm::vec2(ground->x, ground->z)) > 0.9f)
+            doubtful.push_back(item);
+        else
+            DestroyImmediately(item->Object());
+    }
+    EXPECT_LT(doubtful.size(), 100u);
+    for (const Ref<PickableItem>& item : doubtful) {
+        if (!item)
+            continue;
+        const glm::vec3 place = item->Object().Position();
+        Hero().health().SetValue(Hero().health().valueMax().Total());
+        Hero().Object().SetPosition(Navigation::NearestPoint(place, 3).value_or(place));
+        WalkUpTo(item);
+        EXPECT_FALSE(item) << "out of reach at " << place.x << ", " << place.y << ", " << place.z;
+    }
+}
+
+} // namespace

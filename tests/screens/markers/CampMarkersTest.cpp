@@ -328,6 +328,22 @@ TEST_F(CampMarkersTest, ATreesBarShowsTheHitsThatAreLeft) {
                     1 - 1.f / tree.ShotsToBreak);
 }
 
+TEST_F(CampMarkersTest, ARocksBarGoesWithTheRockThatTheHeroBreaks) {
+    BreakableObjectEntity& rock = StandBy<BreakableObjectEntity>("Boulder1");
+    Settle();
+    ASSERT_EQ(Focus(), &rock);
+    for (int blow = 0; blow < 3 * rock.ShotsToBreak && !rock.IsBroken(); ++blow) {
+        Tap(Key::E);
+        RunSeconds(0.9);
+    }
+    ASSERT_TRUE(rock.IsBroken());
+    Settle();
+    // Gone, and free for the next rock or tree.
+    for (const BreakableObjectMarkerWidget* widget :
+         Scene::FindAll<BreakableObjectMarkerWidget>(Search::IncludeInactive))
+        EXPECT_FALSE(widget->Object().IsActive());
+}
+
 TEST_F(CampMarkersTest, AUnitHasABarWhileItIsHurtOrHuntsTheHero) {
     Game::Unit& wolf = Place("Wolf", "Wolves", {14, 0, 0});
     Game::Unit& guard = Place("Guard", "PlayerUnit", {-14, 0, 0});

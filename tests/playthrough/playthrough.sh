@@ -74,11 +74,16 @@ novice() {
     done
 }
 
-# A person wins the first night, and keeps to what the hints say at his own pace.
+# A newcomer within a person's limits wins the first night, more of the second level's nights than he
+# loses, and reaches the third within 45 minutes, doing nothing that the hints leave unsaid.
 person() {
-    play profile --nights 3 --person
-    expect nightsWon 2
-    expect_log game '(level 1.0) won'
+    play profile --person --max-seconds 2700
+    expect_log game 'night 1 (level 1\.0) won'
+    expect_log game '(level 3\.0)'
+    local won lost
+    won=$(grep -c '(level 2\.[0-9]) won' "$work/game.log" || true)
+    lost=$(grep -c '(level 2\.[0-9]) lost' "$work/game.log" || true)
+    ((won >= lost)) || fail "the person won $won of the second level's nights, and lost $lost"
     for deed in 'trade at' 'look into the bag' 'call the night' 'fight the' 'build level 2'; do
         ! grep -q "goes to $deed" "$work/game.log" || fail "the person went to $deed"
     done

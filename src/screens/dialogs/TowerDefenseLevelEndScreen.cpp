@@ -16,7 +16,8 @@ std::string TowerDefenseLevelEndScreen::FailHintKey() {
     const auto nights = Resolve<TowerDefenseService>();
     if (!guards || !nights || !guards->HasAnyTower())
         return "ui/levelEnd/FailHint";
-    // A lost night is played again, so the current one is the night that was lost.
+    // The loss has set the camp back to the night before at most, and its paths are the ones now lit: the
+    // advice is for the night that comes next.
     for (const std::string& path : guards->PathsOf(nights->CurrentLevel(), nights->CurrentSubLevel())) {
         if (!guards->IsGuarded(path))
             return "ui/levelEnd/FailHintUnguarded/" + std::string(NameOf(guards->SideOf(path)));

@@ -8,8 +8,8 @@ class TowerDefenseLevelEndScreen : public Component {
 public:
     void Setup(bool success) const;
 
-    // The advice for a lost night: to build a first tower, to guard a path of the night that has none (named
-    // by the side of the screen that its wisps come in from), or else to raise a tower or keep to the tree.
+    // The advice for a lost night: to build a first tower, to guard a path of the coming night that has none
+    // (named by the side of the screen that its wisps come in from), or to raise a tower or keep to the tree.
     static std::string FailHintKey();
 
     static constexpr auto Fields(auto field) {

@@ -4,6 +4,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "utils/maths/MathUtils.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,10 +21,6 @@ constexpr float TargetHeight = 1;
 
 float Approach(float value, float goal, float step) {
     return value < goal ? std::min(value + step, goal) : std::max(value - step, goal);
-}
-
-float GroundDistance(glm::vec3 a, glm::vec3 b) {
-    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
 // A creature's model hangs below the object that carries its layer.
@@ -66,7 +63,7 @@ void OccluderFader::Survey(const SceneObject* target) {
             if (Occluders.Contains(object.Layer()))
                 _occluders.push_back(model);
         } else if (target && model->GetModel() &&
-                   GroundDistance(object.Position(), target->Position()) <= Radius) {
+                   MathUtils::DistanceXZ(object.Position(), target->Position()) <= Radius) {
             AddSightPoints(*model);
         }
     }

@@ -16,6 +16,7 @@
 #include "screens/markers/MarkerWidget.h"
 #include "units/model/UnitModelController.h"
 #include "units/unit/GameUnit.h"
+#include "utils/maths/MathUtils.h"
 
 #include <algorithm>
 #include <array>
@@ -114,10 +115,6 @@ std::optional<Box> UnitBox(const Camera& camera, const Qel::Unit& unit) {
         return BodyBox(camera, feet, {width, height});
     }
     return std::nullopt;
-}
-
-float GroundDistance(glm::vec3 a, glm::vec3 b) {
-    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
 Box Grown(const Box& box, float by) {
@@ -219,7 +216,7 @@ void MarkerCanvas::ListFight(const MarkerWidget& widget) {
         return;
     for (const Qel::Unit* unit : Qel::Unit::Instances()) {
         if (unit == hero || !unit->IsAlive() ||
-            GroundDistance(unit->Position(), provider->Object().Position()) > _fightRadius)
+            MathUtils::DistanceXZ(unit->Position(), provider->Object().Position()) > _fightRadius)
             continue;
         if (const std::optional<Box> box = UnitBox(*camera, *unit))
             _fight.push_back(*box);

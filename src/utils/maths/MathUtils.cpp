@@ -127,6 +127,10 @@ int ShortestRotationDirection(float from, float to) {
     return (angle > 0) - (angle < 0);
 }
 
+float DistanceXZ(glm::vec3 a, glm::vec3 b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
 float RelativeUnsignedAngleXZ(glm::vec3 directionA, glm::vec3 directionB) {
     const glm::vec2 a(directionA.x, directionA.z);
     const glm::vec2 b(directionB.x, directionB.z);

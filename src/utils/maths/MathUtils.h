@@ -48,6 +48,9 @@ float ShortestRotationAngle(float from, float to);
 // The sign of that turn: -1, 0 or 1.
 int ShortestRotationDirection(float from, float to);
 
+// Along the ground, leaving heights out.
+float DistanceXZ(glm::vec3 a, glm::vec3 b);
+
 // From 0 to 180, and 0 when a direction has no horizontal part.
 float RelativeUnsignedAngleXZ(glm::vec3 directionA, glm::vec3 directionB);
 // Mind that these two turn against the headings: they are positive from +Z towards -X.

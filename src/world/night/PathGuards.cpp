@@ -19,8 +19,7 @@ bool IsEarlier(const TDWaveDef& wave, int level, int subLevel) {
 }
 
 glm::vec2 Flat(glm::vec3 vector) {
-    const glm::vec2 flat{vector.x, vector.z};
-    return flat == glm::vec2(0) ? flat : glm::normalize(flat);
+    return Normalized(glm::vec2(vector.x, vector.z));
 }
 
 } // namespace

@@ -138,7 +138,15 @@ void UiRect::OnChildrenMoved() {
 
 UiRect* UiRect::ParentRect() const {
     const SceneObject* parent = Object().Parent();
-    return parent ? parent->GetComponent<UiRect>() : nullptr;
+    if (!parent)
+        return nullptr;
+    // Components are only ever added after the others, so the parent's first rectangle stays its first for as
+    // long as it lives there.
+    if (UiRect* known = _parentRect.Get(); known && &known->Object() == parent)
+        return known;
+    UiRect* found = parent->GetComponent<UiRect>();
+    _parentRect = found;
+    return found;
 }
 
 Box UiRect::Frame() const {

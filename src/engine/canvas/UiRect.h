@@ -94,4 +94,7 @@ private:
     std::optional<Box> _cell;           // given by the parent's layout
     std::optional<glm::vec2> _placedAt; // the local position last written, to notice outside moves
     bool _awaitsLayout = false;
+    // The rectangle last found on the parent. Sizes and screen areas ask for it many times a frame, and
+    // finding it anew casts each of the parent's components.
+    mutable Ref<UiRect> _parentRect;
 };

@@ -108,7 +108,8 @@ void MarkerWidget::OnLateFrame() {
         if (rect && rect->AwaitsLayout())
             rect->LayOutNow();
     }
-    if (auto* canvas = Object().Parent()->GetComponent<MarkerCanvas>())
+    // There is one canvas; asking the parent for it would cast each of the parent's components.
+    if (MarkerCanvas* canvas = MarkerCanvas::Instance(); canvas && Object().Parent() == &canvas->Object())
         canvas->Settle(*this);
 }
 

@@ -85,6 +85,20 @@ void OccluderFader::AddSightPoints(const ModelRenderer& model) {
     _bodies.push_back({Around(points), first, points.size()});
 }
 
+BoundingSphere OccluderFader::Sight() const {
+    glm::vec3 least(_bodies.front().Bounds.Centre);
+    glm::vec3 most(least);
+    for (const Body& body : _bodies) {
+        least = glm::min(least, body.Bounds.Centre - body.Bounds.Radius);
+        most = glm::max(most, body.Bounds.Centre + body.Bounds.Radius);
+    }
+    const glm::vec3 centre = (least + most) / 2.0f;
+    float radius = 0;
+    for (const Body& body : _bodies)
+        radius = std::max(radius, glm::distance(centre, body.Bounds.Centre) + body.Bounds.Radius);
+    return {centre, radius};
+}
+
 void OccluderFader::FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight,
                                  float step) const {
     renderer.ForEachPiece(
@@ -129,7 +143,7 @@ bool OccluderFader::Blocks(const Mesh& mesh, const glm::mat4& transform, glm::ve
 void OccluderFader::OnLateFrame() {
     const SimpleFollowCamera* follower = Object().GetComponent<SimpleFollowCamera>();
     Survey(follower ? follower->target.Get() : nullptr);
-    const BoundingSphere sight = _points.empty() ? BoundingSphere() : Around(_points);
+    const BoundingSphere sight = _bodies.empty() ? BoundingSphere() : Sight();
     const glm::vec3 eye = Object().Position();
     const float step = FadeTime > 0 ? Time::UnscaledDeltaTime() / FadeTime * (1 - Opacity) : 1;
     for (ModelRenderer* model : _occluders)

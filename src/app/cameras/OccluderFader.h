@@ -39,6 +39,9 @@ private:
     void Survey(const SceneObject* target);
     // A few points on a watched model, from its feet to its head.
     void AddSightPoints(const ModelRenderer& model);
+    // A sphere round those of the bodies, and so round all the points, of which there is at least one. It is
+    // wider than the least such sphere, which does no harm: it only rules out what no sight line comes near.
+    BoundingSphere Sight() const;
     void FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight, float step) const;
     bool Blocks(const Mesh& mesh, const glm::mat4& transform, glm::vec3 eye,
                 const BoundingSphere& sight) const;

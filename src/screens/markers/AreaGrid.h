@@ -21,8 +21,8 @@ public:
     const Box* FirstHit(const Box& box, std::optional<size_t> passed) const;
 
 private:
-    static constexpr int Cells = 16;  // along each side of the screen
-    static constexpr size_t Few = 16; // areas of a layer that are looked through one by one
+    static constexpr int Cells = 16; // along each side of the screen
+    static constexpr size_t Few = 4; // areas of a layer that are looked through one by one
 
     // Areas by their places in `_areas`, in order.
     using Places = std::vector<size_t>;

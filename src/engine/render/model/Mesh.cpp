@@ -60,7 +60,8 @@ bool Mesh::Crosses(glm::vec3 from, glm::vec3 to) const {
         BuildTree();
     const glm::vec3 line = to - from;
     // The branches still to look at. Halving the triangles at each level, the tree is never as deep as this.
-    std::array<uint32_t, 64> pending{0};
+    std::array<uint32_t, 64> pending;
+    pending[0] = 0;
     size_t count = 1;
     while (count > 0) {
         const uint32_t index = pending[--count];

@@ -74,8 +74,9 @@ Box UiRect::Area() const {
 
 Box UiRect::ScreenArea() const {
     const Box area = Area();
+    const glm::mat4& toWorld = Object().WorldMatrix();
     const auto corner = [&](float x, float y) {
-        const glm::vec2 point = Object().TransformPoint(glm::vec3(area.PointAt({x, y}), 0));
+        const glm::vec2 point = toWorld * glm::vec4(area.PointAt({x, y}), 0, 1);
         return Box{point, point};
     };
     return corner(0, 0).Union(corner(1, 0)).Union(corner(0, 1)).Union(corner(1, 1));

@@ -58,12 +58,15 @@ SceneObject& SceneGraph::Attach(std::unique_ptr<SceneObject> object, SceneObject
     SceneObject& attached = *(parent ? parent->_children : _roots).emplace_back(object.release());
     attached._parent = parent;
     attached._isInScene = true;
+    if (parent)
+        parent->MarkReshaped();
     attached.MarkMoved();
     attached.Refresh();
     return attached;
 }
 
 void SceneGraph::Discard(Component& component) {
+    component._object->MarkReshaped();
     std::erase(component._object->_components, &component);
     const std::unique_ptr<Component> discarded(&component);
 }
@@ -186,6 +189,8 @@ void SceneGraph::Kill(std::vector<SceneObject*> objects) {
 
     for (SceneObject* object : objects) {
         EndLifetimes(*object);
+        if (object->_parent)
+            object->_parent->MarkReshaped();
         std::erase(*object->Siblings(), object);
         _graveyard.emplace_back(object);
     }
@@ -199,6 +204,7 @@ void SceneGraph::Kill(Component& component) {
     if (component._isCreated)
         component.Call(&Component::OnDestroy);
     component.EndLifetime();
+    component._object->MarkReshaped();
     std::erase(component._object->_components, &component);
     _graveyard.emplace_back(&component);
 }

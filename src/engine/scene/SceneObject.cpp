@@ -67,9 +67,13 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
 
     const WorldTransform before = World();
     _isPersistent = Root()._isPersistent;
+    if (_parent)
+        _parent->MarkReshaped();
     std::erase(*Siblings(), this);
     TellChildrenMoved(std::exchange(_parent, parent));
     Siblings()->push_back(this);
+    if (_parent)
+        _parent->MarkReshaped();
     MarkMoved();
 
     if (keep == Keep::World) {
@@ -162,6 +166,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component->_type)
         component->_type = FindComponentType(typeid(*component));
     Component& added = *_components.emplace_back(component.release());
+    MarkReshaped();
     added.Reconcile();
     return added;
 }
@@ -215,6 +220,11 @@ void SceneObject::MarkMoved() {
         return;
     for (SceneObject* child : _children)
         child->MarkMoved();
+}
+
+void SceneObject::MarkReshaped() {
+    for (SceneObject* object = this; object; object = object->_parent)
+        ++object->_contentsStamp;
 }
 
 std::vector<SceneObject*>* SceneObject::Siblings() const {

@@ -93,6 +93,10 @@ public:
 
     // Differs from an earlier reading whenever this object or a parent has been moved since.
     uint32_t TransformStamp() const { return World().Stamp; }
+    // Differs from an earlier reading whenever an object or a component has since been added to this subtree,
+    // taken from it or moved into or out of it; what is gathered from a subtree holds for as long as this
+    // does.
+    uint32_t ContentsStamp() const { return _contentsStamp; }
 
     // Components. Any T may be an interface; searches go depth first, starting with this object.
 
@@ -181,6 +185,8 @@ private:
     }
     void RefreshWorld() const;
     void MarkMoved();
+    // Has this object's contents, and so those of each object that it lies in, change.
+    void MarkReshaped();
 
     std::vector<SceneObject*>* Siblings() const;
     Component* FindComponent(bool (*matches)(Component*), Search search) const;
@@ -205,6 +211,7 @@ private:
     glm::quat _localRotation = NoRotation;
     glm::vec3 _localScale{1};
     mutable WorldTransform _world;
+    uint32_t _contentsStamp = 0;
 
     // Children and components are owned. They are plain pointers so that the lists can be handed out.
     SceneObject* _parent = nullptr;

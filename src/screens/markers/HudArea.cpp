@@ -10,37 +10,46 @@ namespace {
 
 Global<std::vector<Ref<HudArea>>> areas;
 
-void AddDrawn(const SceneObject& object, Box& area) {
-    for (const Component* component : object.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component);
-        const Box drawn = graphic && graphic->IsEnabled() ? graphic->Rect().ScreenArea() : Box{};
-        if (!drawn.IsEmpty())
-            area = area.IsEmpty() ? drawn : area.Union(drawn);
-    }
-    for (const SceneObject* child : object.Children()) {
-        if (child->IsActive())
-            AddDrawn(*child, area);
-    }
-}
-
-// In pixels, the box round what the graphics on and below the object draw; empty if they draw nothing. The
-// HUD changes what it holds, as sparks fly to a bar, so it is looked through anew each time.
-Box DrawnArea(const SceneObject& object) {
-    Box area;
-    AddDrawn(object, area);
-    return area;
-}
-
 } // namespace
 
 void HudArea::ListShown(std::vector<Box>& shown) {
     shown.clear();
     for (const Ref<HudArea>& area : *areas) {
-        if (!area || !area->IsActiveAndEnabled() || AlphaGroup::AlphaOf(area->Object()) <= 0)
+        if (!area || !area->IsActiveAndEnabled() || area->Alpha() <= 0)
             continue;
-        if (const Box drawn = DrawnArea(area->Object()); !drawn.IsEmpty())
+        if (const Box drawn = area->DrawnArea(); !drawn.IsEmpty())
             shown.push_back(drawn);
     }
+}
+
+Box HudArea::DrawnArea() {
+    if (const uint32_t stamp = Object().ContentsStamp(); _gatheredAt != stamp) {
+        _graphics.clear();
+        for (Graphic* graphic : Object().GetComponentsInChildren<Graphic>(Search::IncludeInactive))
+            _graphics.emplace_back(graphic);
+        _gatheredAt = stamp;
+    }
+    // Only what is drawn counts: a graphic that is on, on an object that is active together with all between
+    // it and this one.
+    Box area;
+    for (const Ref<Graphic>& graphic : _graphics) {
+        const Box drawn = graphic && graphic->IsEnabled() && graphic->Object().IsActiveInHierarchy()
+                              ? graphic->Rect().ScreenArea()
+                              : Box{};
+        if (!drawn.IsEmpty())
+            area = area.IsEmpty() ? drawn : area.Union(drawn);
+    }
+    return area;
+}
+
+float HudArea::Alpha() {
+    const SceneObject& root = Object().Root();
+    if (&root != _groupsRoot || root.ContentsStamp() != _groupsAt) {
+        AlphaGroup::ListOver(Object(), _groups);
+        _groupsRoot = &root;
+        _groupsAt = root.ContentsStamp();
+    }
+    return AlphaGroup::AlphaOf(_groups);
 }
 
 void HudArea::OnEnable() {

@@ -3,6 +3,8 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 
+#include <array>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -184,6 +186,40 @@ TEST_F(FrameTest, AChildKeepsItsPlaceInTheWorldAndFollowsItsParent) {
 
     for (const glm::vec3 angles : {glm::vec3(50, 20, 300), glm::vec3(330, 200, 10), glm::vec3(90, 45, 0)})
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
+}
+
+TEST_F(FrameTest, AContentsStampMovesWithWhatTheSubtreeHoldsAndNotWithWhereOrHowItStands) {
+    SceneObject& root = Scene::CreateObject("root");
+    SceneObject& branch = Scene::CreateObject("branch", &root);
+    SceneObject& other = Scene::CreateObject("other");
+    // Whether each of the three reads differently after the change.
+    const auto moved = [&](const std::function<void()>& change) {
+        const std::array before{root.ContentsStamp(), branch.ContentsStamp(), other.ContentsStamp()};
+        change();
+        return std::array{root.ContentsStamp() != before[0], branch.ContentsStamp() != before[1],
+                          other.ContentsStamp() != before[2]};
+    };
+    using Moved = std::array<bool, 3>;
+
+    EXPECT_EQ(moved([&] {
+                  branch.SetPosition({1, 2, 3});
+                  branch.SetActive(false);
+                  branch.SetActive(true);
+              }),
+              (Moved{false, false, false}));
+    Probe* probe = nullptr;
+    EXPECT_EQ(moved([&] { probe = &Make("leaf", &branch); }), (Moved{true, true, false}));
+    EXPECT_EQ(moved([&] { probe->Object().AddComponent<Probe>(); }), (Moved{true, true, false}));
+    EXPECT_EQ(moved([&] { probe->Object().SetParent(&other); }), (Moved{true, true, true}));
+    EXPECT_EQ(moved([&] {
+                  Destroy(*probe);
+                  RunFrames();
+              }),
+              (Moved{false, false, true}));
+    const uint32_t before = root.ContentsStamp();
+    Destroy(branch);
+    RunFrames();
+    EXPECT_NE(root.ContentsStamp(), before);
 }
 
 } // namespace

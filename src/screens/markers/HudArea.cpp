@@ -10,6 +10,16 @@ namespace {
 
 Global<std::vector<Ref<HudArea>>> areas;
 
+// Adds those on the object and on all below it, active or not, to the list, which keeps its room.
+void Gather(const SceneObject& object, std::vector<Ref<Graphic>>& graphics) {
+    for (Component* component : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component))
+            graphics.emplace_back(graphic);
+    }
+    for (const SceneObject* child : object.Children())
+        Gather(*child, graphics);
+}
+
 } // namespace
 
 void HudArea::ListShown(std::vector<Box>& shown) {
@@ -25,8 +35,7 @@ void HudArea::ListShown(std::vector<Box>& shown) {
 Box HudArea::DrawnArea() {
     if (const uint32_t stamp = Object().ContentsStamp(); _gatheredAt != stamp) {
         _graphics.clear();
-        for (Graphic* graphic : Object().GetComponentsInChildren<Graphic>(Search::IncludeInactive))
-            _graphics.emplace_back(graphic);
+        Gather(Object(), _graphics);
         _gatheredAt = stamp;
     }
     // Only what is drawn counts: a graphic that is on, on an object that is active together with all between

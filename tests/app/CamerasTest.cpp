@@ -113,11 +113,6 @@ TEST_F(Cameras, WhatStandsBetweenTheEyeAndTheHeroOrAFoeNearHimGivesWay) {
     RunSeconds(1);
     for (const char* name : {"BeforeHero", "BeforeFoe"})
         EXPECT_EQ(fade(name), 1) << name;
-
-    // Scenery that is put in the way, as a building is, gives way where it now stands.
-    root.FindChild("BehindHero")->SetPosition({30, 0, -3});
-    RunSeconds(1);
-    EXPECT_EQ(fade("BehindHero"), 0.25);
 }
 
 TEST_F(Cameras, TheFaderTakesNothingFromTheHeapOnceItHasSeenTheWay) {

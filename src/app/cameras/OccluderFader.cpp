@@ -100,32 +100,21 @@ BoundingSphere OccluderFader::Sight() const {
 }
 
 void OccluderFader::FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight,
-                                 float step, size_t& piece) {
+                                 float step) const {
     renderer.ForEachPiece(
         [&](const std::shared_ptr<const Mesh>& mesh, const SceneObject& place, size_t slot) {
             const float fade = renderer.Fade(slot);
-            const BoundingSphere& bounds = PlacedBounds(piece++, mesh, place);
-            const float goal = Blocks(*mesh, place, bounds, eye, sight) ? Opacity : 1;
+            const float goal = Blocks(*mesh, place.WorldMatrix(), eye, sight) ? Opacity : 1;
             if (fade != goal)
                 renderer.SetFade(slot, Approach(fade, goal, step));
         });
 }
 
-const BoundingSphere& OccluderFader::PlacedBounds(size_t piece, const std::shared_ptr<const Mesh>& mesh,
-                                                  const SceneObject& place) {
-    if (piece == _placed.size())
-        _placed.emplace_back();
-    Placed& placed = _placed[piece];
-    const uint32_t stamp = place.TransformStamp();
-    if (placed.Surface != mesh || placed.Stamp != stamp)
-        placed = {mesh, stamp, mesh->Bounds().Transformed(place.WorldMatrix())};
-    return placed.Bounds;
-}
-
-bool OccluderFader::Blocks(const Mesh& mesh, const SceneObject& place, const BoundingSphere& bounds,
-                           glm::vec3 eye, const BoundingSphere& sight) const {
+bool OccluderFader::Blocks(const Mesh& mesh, const glm::mat4& transform, glm::vec3 eye,
+                           const BoundingSphere& sight) const {
     if (_points.empty())
         return false;
+    const BoundingSphere bounds = mesh.Bounds().Transformed(transform);
     // Every sight line lies within the cone from the eye to the sphere round the points, and so within reach
     // of the line to its centre: most of the scenery is seen to be out of the way at once.
     if (!BoundingSphere{bounds.Centre, bounds.Radius + sight.Radius}.Meets(eye, sight.Centre))
@@ -141,7 +130,7 @@ bool OccluderFader::Blocks(const Mesh& mesh, const SceneObject& place, const Bou
             if (!bounds.Meets(eye, point))
                 continue;
             if (!inverse) {
-                inverse = glm::inverse(place.WorldMatrix());
+                inverse = glm::inverse(transform);
                 from = *inverse * glm::vec4(eye, 1);
             }
             if (mesh.Crosses(from, *inverse * glm::vec4(point, 1)))
@@ -157,7 +146,6 @@ void OccluderFader::OnLateFrame() {
     const BoundingSphere sight = _bodies.empty() ? BoundingSphere() : Sight();
     const glm::vec3 eye = Object().Position();
     const float step = FadeTime > 0 ? Time::UnscaledDeltaTime() / FadeTime * (1 - Opacity) : 1;
-    size_t piece = 0;
     for (ModelRenderer* model : _occluders)
-        FadeBlocking(*model, eye, sight, step, piece);
+        FadeBlocking(*model, eye, sight, step);
 }

@@ -42,13 +42,8 @@ private:
     // A sphere round those of the bodies, and so round all the points, of which there is at least one. It is
     // wider than the least such sphere, which does no harm: it only rules out what no sight line comes near.
     BoundingSphere Sight() const;
-    void FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight, float step,
-                      size_t& piece);
-    // The world bounds of the piece-th piece of scenery this frame, worked out again only when that is not
-    // the mesh, or not the placing of it, that came there last frame: the scenery mostly stands still.
-    const BoundingSphere& PlacedBounds(size_t piece, const std::shared_ptr<const Mesh>& mesh,
-                                       const SceneObject& place);
-    bool Blocks(const Mesh& mesh, const SceneObject& place, const BoundingSphere& bounds, glm::vec3 eye,
+    void FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight, float step) const;
+    bool Blocks(const Mesh& mesh, const glm::mat4& transform, glm::vec3 eye,
                 const BoundingSphere& sight) const;
 
     // The points of one watched model, or the target's one, in _points.
@@ -63,14 +58,4 @@ private:
     std::vector<glm::vec3> _points;
     std::vector<Body> _bodies;
     std::vector<ModelRenderer*> _occluders;
-
-    // A piece's world bounds, with what they were worked out from. The mesh is held so that no other can come
-    // to have its address.
-    struct Placed {
-        std::shared_ptr<const Mesh> Surface;
-        uint32_t Stamp = 0;
-        BoundingSphere Bounds;
-    };
-    // By the order in which the scenery's pieces are met.
-    std::vector<Placed> _placed;
 };

@@ -9,10 +9,6 @@
 
 namespace {
 
-// Shared by all objects, so that a reading names one placing of one object: what was worked out from a world
-// matrix may be kept against its stamp even when the object is gone and another has its address.
-uint32_t worldStamps = 0;
-
 // Splits the first name off a path.
 std::string_view TakeName(std::string_view& path) {
     const std::string_view name = path.substr(0, path.find('/'));
@@ -214,7 +210,7 @@ void SceneObject::RefreshWorld() const {
         _world.Rotation = parent.Rotation * _world.Rotation;
         _world.Scale *= parent.Scale;
     }
-    _world.Stamp = ++worldStamps;
+    ++_world.Stamp;
     _world.IsStale = false;
 }
 

@@ -91,8 +91,7 @@ public:
     glm::vec3 TransformPoint(glm::vec3 local) const { return WorldMatrix() * glm::vec4(local, 1); }
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
-    // Differs from an earlier reading whenever this object or a parent has been moved since, and from every
-    // reading of any other object.
+    // Differs from an earlier reading whenever this object or a parent has been moved since.
     uint32_t TransformStamp() const { return World().Stamp; }
     // Differs from an earlier reading whenever an object or a component has since been added to this subtree,
     // taken from it or moved into or out of it; what is gathered from a subtree holds for as long as this

@@ -70,16 +70,13 @@ void OccluderFader::Survey(const SceneObject* target) {
 }
 
 void OccluderFader::AddSightPoints(const ModelRenderer& model) {
-    const SceneObject& object = model.Object();
-    const Mesh& whole = *model.GetModel()->Whole();
+    const ModelRenderer::Extent body = *model.BodyExtent();
     const glm::vec3 side = Object().Right();
-    const glm::vec3 foot = object.TransformPoint({0, whole.Least().y, 0});
-    const glm::vec3 up = object.TransformPoint({0, whole.Most().y, 0}) - foot;
-    const float width = (whole.Most().x - whole.Least().x) * object.WorldScale().x;
+    const glm::vec3 up = body.Top - body.Feet;
     const size_t first = _points.size();
     for (const float height : SightHeights) {
         for (const float reach : {-SightReach, 0.0f, SightReach})
-            _points.push_back(foot + up * height + side * width * reach);
+            _points.push_back(body.Feet + up * height + side * body.Width * reach);
     }
     const std::span<const glm::vec3> points = std::span(_points).subspan(first);
     _bodies.push_back({Around(points), first, points.size()});

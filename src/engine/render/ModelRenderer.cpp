@@ -34,6 +34,16 @@ void ModelRenderer::Expand(SceneObject& object, JsonView model) {
     }
 }
 
+std::optional<ModelRenderer::Extent> ModelRenderer::BodyExtent() const {
+    if (!GetModel())
+        return std::nullopt;
+    const Mesh& whole = *GetModel()->Whole();
+    const SceneObject& object = Object();
+    return Extent{.Feet = object.TransformPoint({0, whole.Least().y, 0}),
+                  .Top = object.TransformPoint({0, whole.Most().y, 0}),
+                  .Width = (whole.Most().x - whole.Least().x) * object.WorldScale().x};
+}
+
 void ModelRenderer::SetModel(std::shared_ptr<const Model> model) {
     _model = {std::move(model)};
     _parts.clear();

@@ -4,6 +4,8 @@
 #include "engine/render/model/Model.h"
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
+
 // Draws a model. If it has objects for the model's parts, each part is drawn where its object is, and
 // not while that is inactive; otherwise the model is drawn in one piece.
 class ModelRenderer : public Renderer {
@@ -13,6 +15,15 @@ public:
         Ref<SceneObject> Place;
         // Names the piece for SetFade: 0 for the shapes outside parts, then 1 on for the parts.
         size_t Slot = 0;
+    };
+
+    // Where a standing body's model reaches in the world, for those that must keep it in view.
+    struct Extent {
+        glm::vec3 Feet{0};
+        // Straight above the feet, at the model's highest point.
+        glm::vec3 Top{0};
+        // From side to side, in metres.
+        float Width = 0;
     };
 
     // The "model" key of a template's node: adds a renderer, and a child for each part.
@@ -25,6 +36,8 @@ public:
     const std::shared_ptr<const Model>& GetModel() const { return _model.Shared; }
     // Shows a model in one piece, in full.
     void SetModel(std::shared_ptr<const Model> model);
+    // None while it shows no model.
+    std::optional<Extent> BodyExtent() const;
     // The meshes that it draws now, each with the object that places it.
     std::vector<Piece> Pieces() const;
     // The same without a copy: calls visit(mesh, place, slot) for each, with the mesh as a shared pointer.

@@ -5,8 +5,6 @@
 #include "core/di/ContainerHolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
-#include "engine/render/model/Mesh.h"
-#include "engine/render/model/Model.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -105,14 +103,8 @@ Box BodyBox(const Camera& camera, glm::vec3 feet, glm::vec2 size) {
 std::optional<Box> UnitBox(const Camera& camera, const Qel::Unit& unit) {
     for (const Ref<Renderer>& body : unit.Model().BodyRenderers()) {
         const auto* renderer = dynamic_cast<const ModelRenderer*>(body.Get());
-        if (!renderer || !renderer->GetModel())
-            continue;
-        const Mesh& whole = *renderer->GetModel()->Whole();
-        const SceneObject& object = renderer->Object();
-        const glm::vec3 feet = object.TransformPoint({0, whole.Least().y, 0});
-        const float height = glm::distance(feet, object.TransformPoint({0, whole.Most().y, 0}));
-        const float width = (whole.Most().x - whole.Least().x) * object.WorldScale().x;
-        return BodyBox(camera, feet, {width, height});
+        if (const auto extent = renderer ? renderer->BodyExtent() : std::nullopt)
+            return BodyBox(camera, extent->Feet, {extent->Width, glm::distance(extent->Feet, extent->Top)});
     }
     return std::nullopt;
 }

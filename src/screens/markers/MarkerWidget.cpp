@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/ScreenMeasure.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/SizeFitter.h"
@@ -62,9 +63,12 @@ glm::vec2 MarkerWidget::TransformPosition(glm::vec3 worldPosition) {
 }
 
 Box MarkerWidget::DrawnArea() const {
+    // Worked out down from the canvas: the widget has just been placed, and settling it may move it again.
+    ScreenMeasure measure(Object().Parent() ? *Object().Parent() : Object());
     Box area;
     for (const Ref<Graphic>& graphic : _graphics) {
-        const Box drawn = graphic && graphic->IsActiveAndEnabled() ? graphic->Rect().ScreenArea() : Box{};
+        const Box drawn =
+            graphic && graphic->IsActiveAndEnabled() ? measure.ScreenArea(graphic->Rect()) : Box{};
         if (!drawn.IsEmpty())
             area = area.IsEmpty() ? drawn : area.Union(drawn);
     }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/canvas/Box.h"
+
+#include <optional>
+
+class SceneObject;
+class UiRect;
+
+// Measures rectangles that lie in one object, giving to the last bit what their ScreenArea gives, but works
+// out their places down from the world matrix of that object, through the local poses of those between. The
+// world matrices below it are left as they are. That is for an object that has just been moved and may be
+// moved again, as a marker is in every frame, where bringing each matrix up to date would be work thrown
+// away.
+class ScreenMeasure {
+public:
+    explicit ScreenMeasure(const SceneObject& above);
+
+    // The smallest upright box of pixels that holds it. A rectangle that is not below `above`, or below
+    // something turned, is measured by its world matrix.
+    Box ScreenArea(const UiRect& rect) const;
+
+private:
+    // A world matrix that only scales and moves in the canvas's plane, as an upright rectangle's does,
+    // without the numbers that are 0 or 1 then. It works out each of its own numbers as the full product
+    // does.
+    struct Upright {
+        glm::vec2 Scale;
+        glm::vec2 Offset;
+
+        glm::vec2 operator()(glm::vec2 point) const { return Scale * point + Offset; }
+    };
+    std::optional<Upright> PlacementOf(const SceneObject& object) const;
+
+    const SceneObject& _above;
+    std::optional<Upright> _placement; // of `above`; none if it turns
+};

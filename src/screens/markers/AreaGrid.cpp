@@ -13,11 +13,13 @@ void AreaGrid::Clear(const Box& screen) {
 }
 
 size_t AreaGrid::KindOf(std::type_index kind) {
-    const auto known = std::ranges::find(_layers, kind, &Layer::Kind);
-    if (known != _layers.end())
-        return known - _layers.begin();
-    _layers.emplace_back(kind, Places{}, std::vector<Places>(Cells * Cells));
-    return _layers.size() - 1;
+    // Widgets come in runs of a kind, and telling two kinds apart compares their names.
+    if (_lastKind < _layers.size() && _layers[_lastKind].Kind == kind)
+        return _lastKind;
+    _lastKind = std::ranges::find(_layers, kind, &Layer::Kind) - _layers.begin();
+    if (_lastKind == _layers.size())
+        _layers.emplace_back(kind, Places{}, std::vector<Places>(Cells * Cells));
+    return _lastKind;
 }
 
 void AreaGrid::Add(const Box& area, size_t kind) {

@@ -41,4 +41,5 @@ private:
     Box _screen;
     std::vector<Box> _areas;
     std::vector<Layer> _layers;
+    size_t _lastKind = 0; // the one last asked for
 };

@@ -60,15 +60,23 @@ glm::vec2 ShortestWayOut(const Box& box, const FirstHit& firstHit, const Box& sc
     tries[0] = onScreen;
     size_t count = 1;
     std::optional<glm::vec2> best;
+    float bestLength = 0;
+    const auto isShorter = [&](glm::vec2 move) { return !best || glm::length(move) < bestLength; };
     size_t stepBegin = 0;
     for (int step = 0; step <= MostMoves && stepBegin < count; ++step) {
         const size_t stepEnd = count;
         for (const glm::vec2 move : std::span(tries).subspan(stepBegin, stepEnd - stepBegin)) {
+            // A try of the last step leads no further, so one that is no shorter than the best is not looked
+            // at. The best only grows shorter.
+            if (step == MostMoves && !isShorter(move))
+                continue;
             const Box moved = Moved(box, move);
             const Box* hit = firstHit(moved);
             if (!hit) {
-                if (!best || glm::length(move) < glm::length(*best))
+                if (isShorter(move)) {
                     best = move;
+                    bestLength = glm::length(move);
+                }
                 continue;
             }
             if (step == MostMoves)
@@ -78,6 +86,8 @@ glm::vec2 ShortestWayOut(const Box& box, const FirstHit& firstHit, const Box& sc
                   glm::vec2(0, hit->Min.y - moved.Max.y), glm::vec2(0, hit->Max.y - moved.Min.y)}) {
                 const glm::vec2 next = move + aside;
                 const glm::vec2 onward = next + IntoScreen(Moved(box, next), screen);
+                if (step + 1 == MostMoves && !isShorter(onward))
+                    continue;
                 if (std::find(tries.begin(), tries.begin() + count, onward) == tries.begin() + count)
                     tries[count++] = onward;
             }
@@ -197,8 +207,10 @@ void MarkerCanvas::Settle(MarkerWidget& widget) {
 
 void MarkerCanvas::ListFight(const MarkerWidget& widget) {
     _fight.clear();
+    if (!widget.ClearsTheFight())
+        return;
     const Camera* camera = Camera::Main();
-    if (!widget.ClearsTheFight() || !camera)
+    if (!camera)
         return;
     const Game::Unit* hero = FindHero();
     if (hero)

@@ -7,6 +7,7 @@
 #include "utils/maths/MathUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -15,7 +16,8 @@ namespace {
 // A grid of heights on a model, as shares of its own, and of sideways reaches, as shares of its width.
 // Feet may be hidden: kerbs and standing stones would fade for every foe that passes them.
 constexpr float SightHeights[] = {0.3f, 0.6f, 0.9f};
-constexpr float SightReach = 0.35f;
+constexpr float SightReaches[] = {-0.35f, 0, 0.35f};
+constexpr size_t PointsOfABody = std::size(SightHeights) * std::size(SightReaches);
 // A target that is no model is seen at about a body's height.
 constexpr float TargetHeight = 1;
 
@@ -49,14 +51,15 @@ BoundingSphere Around(std::span<const glm::vec3> points) {
 
 } // namespace
 
-void OccluderFader::Survey(const SceneObject* target) {
+void OccluderFader::Survey(const SceneObject* target, glm::vec3 eye) {
     _points.clear();
     _bodies.clear();
     _occluders.clear();
     if (target) {
         _points.push_back(target->Position() + glm::vec3(0, TargetHeight, 0));
-        _bodies.push_back({{_points.back(), 0}, 0, 1});
+        AddBody({.Bounds = {_points.back(), 0}, .First = 0, .Count = 1}, eye);
     }
+    const glm::vec3 side = Object().Right();
     for (ModelRenderer* model : ModelRenderer::All()) {
         const SceneObject& object = model->Object();
         if (!IsUnder(object, Watched)) {
@@ -64,22 +67,28 @@ void OccluderFader::Survey(const SceneObject* target) {
                 _occluders.push_back(model);
         } else if (target && model->GetModel() &&
                    MathUtils::DistanceXZ(object.Position(), target->Position()) <= Radius) {
-            AddSightPoints(*model);
+            AddSightPoints(*model, eye, side);
         }
     }
 }
 
-void OccluderFader::AddSightPoints(const ModelRenderer& model) {
+void OccluderFader::AddSightPoints(const ModelRenderer& model, glm::vec3 eye, glm::vec3 side) {
     const ModelRenderer::Extent body = *model.BodyExtent();
-    const glm::vec3 side = Object().Right();
     const glm::vec3 up = body.Top - body.Feet;
+    const glm::vec3 across = side * body.Width;
     const size_t first = _points.size();
     for (const float height : SightHeights) {
-        for (const float reach : {-SightReach, 0.0f, SightReach})
-            _points.push_back(body.Feet + up * height + side * body.Width * reach);
+        const glm::vec3 row = body.Feet + up * height;
+        for (const float reach : SightReaches)
+            _points.push_back(row + across * reach);
     }
     const std::span<const glm::vec3> points = std::span(_points).subspan(first);
-    _bodies.push_back({Around(points), first, points.size()});
+    AddBody({.Model = &model, .Bounds = Around(points), .First = first, .Count = points.size()}, eye);
+}
+
+void OccluderFader::AddBody(Body body, glm::vec3 eye) {
+    body.Sightline = Segment(eye, body.Bounds.Centre);
+    _bodies.push_back(body);
 }
 
 BoundingSphere OccluderFader::Sight() const {
@@ -96,53 +105,67 @@ BoundingSphere OccluderFader::Sight() const {
     return {centre, radius};
 }
 
-void OccluderFader::FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight,
-                                 float step) const {
+void OccluderFader::PutLastHiddenFirst() {
+    auto next = _bodies.begin();
+    for (auto body = _bodies.begin(); body != _bodies.end(); ++body) {
+        if (std::ranges::find(_lastHidden, body->Model) != _lastHidden.end())
+            std::iter_swap(next++, body);
+    }
+}
+
+void OccluderFader::FadeBlocking(ModelRenderer& renderer, const Segment& sightline, float sightRadius,
+                                 float step) {
     renderer.ForEachPiece(
         [&](const std::shared_ptr<const Mesh>& mesh, const SceneObject& place, size_t slot) {
             const float fade = renderer.Fade(slot);
-            const float goal = Blocks(*mesh, place.WorldMatrix(), eye, sight) ? Opacity : 1;
+            const Body* hidden = Hidden(*mesh, place.WorldMatrix(), sightline, sightRadius);
+            if (hidden && std::ranges::find(_hidden, hidden->Model) == _hidden.end())
+                _hidden.push_back(hidden->Model);
+            const float goal = hidden ? Opacity : 1;
             if (fade != goal)
                 renderer.SetFade(slot, Approach(fade, goal, step));
         });
 }
 
-bool OccluderFader::Blocks(const Mesh& mesh, const glm::mat4& transform, glm::vec3 eye,
-                           const BoundingSphere& sight) const {
+const OccluderFader::Body* OccluderFader::Hidden(const Mesh& mesh, const glm::mat4& transform,
+                                                 const Segment& sightline, float sightRadius) const {
     if (_points.empty())
-        return false;
+        return nullptr;
     const BoundingSphere bounds = mesh.Bounds().Transformed(transform);
     // Every sight line lies within the cone from the eye to the sphere round the points, and so within reach
     // of the line to its centre: most of the scenery is seen to be out of the way at once.
-    if (!BoundingSphere{bounds.Centre, bounds.Radius + sight.Radius}.Meets(eye, sight.Centre))
-        return false;
-    // Only a piece that some sight line comes near is brought into its own space, once. The lines to a body's
-    // points lie within the same kind of cone as all of them, round the line to the body.
+    if (!BoundingSphere{bounds.Centre, bounds.Radius + sightRadius}.Meets(sightline))
+        return nullptr;
+    // Only a piece that some body's lines come near is brought into its own space, once. The lines to a
+    // body's points lie within the same kind of cone as all of them, round the line to the body.
     std::optional<glm::mat4> inverse;
     glm::vec3 from(0);
     for (const Body& body : _bodies) {
-        if (!BoundingSphere{bounds.Centre, bounds.Radius + body.Bounds.Radius}.Meets(eye, body.Bounds.Centre))
+        if (!BoundingSphere{bounds.Centre, bounds.Radius + body.Bounds.Radius}.Meets(body.Sightline))
             continue;
-        for (const glm::vec3 point : std::span(_points).subspan(body.First, body.Count)) {
-            if (!bounds.Meets(eye, point))
-                continue;
-            if (!inverse) {
-                inverse = glm::inverse(transform);
-                from = *inverse * glm::vec4(eye, 1);
-            }
-            if (mesh.Crosses(from, *inverse * glm::vec4(point, 1)))
-                return true;
+        if (!inverse) {
+            inverse = glm::inverse(transform);
+            from = *inverse * glm::vec4(sightline.From, 1);
         }
+        std::array<glm::vec3, PointsOfABody> ends;
+        for (size_t i = 0; i < body.Count; ++i)
+            ends[i] = *inverse * glm::vec4(_points[body.First + i], 1);
+        if (mesh.CrossesAny(from, std::span(ends).first(body.Count)))
+            return &body;
     }
-    return false;
+    return nullptr;
 }
 
 void OccluderFader::OnLateFrame() {
     const SimpleFollowCamera* follower = Object().GetComponent<SimpleFollowCamera>();
-    Survey(follower ? follower->target.Get() : nullptr);
-    const BoundingSphere sight = _bodies.empty() ? BoundingSphere() : Sight();
     const glm::vec3 eye = Object().Position();
+    Survey(follower ? follower->target.Get() : nullptr, eye);
+    PutLastHiddenFirst();
+    const BoundingSphere sight = _bodies.empty() ? BoundingSphere() : Sight();
+    const Segment sightline(eye, sight.Centre);
     const float step = FadeTime > 0 ? Time::UnscaledDeltaTime() / FadeTime * (1 - Opacity) : 1;
+    _hidden.clear();
     for (ModelRenderer* model : _occluders)
-        FadeBlocking(*model, eye, sight, step);
+        FadeBlocking(*model, sightline, sight.Radius, step);
+    std::swap(_hidden, _lastHidden);
 }

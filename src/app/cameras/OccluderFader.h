@@ -33,29 +33,42 @@ public:
     }
 
 private:
-    void OnLateFrame() override;
-    // Sorts the models, in one walk of the scene, into the watched, of which those near the target add their
-    // points, and the scenery that may give way.
-    void Survey(const SceneObject* target);
-    // A few points on a watched model, from its feet to its head.
-    void AddSightPoints(const ModelRenderer& model);
-    // A sphere round those of the bodies, and so round all the points, of which there is at least one. It is
-    // wider than the least such sphere, which does no harm: it only rules out what no sight line comes near.
-    BoundingSphere Sight() const;
-    void FadeBlocking(ModelRenderer& renderer, glm::vec3 eye, const BoundingSphere& sight, float step) const;
-    bool Blocks(const Mesh& mesh, const glm::mat4& transform, glm::vec3 eye,
-                const BoundingSphere& sight) const;
-
     // The points of one watched model, or the target's one, in _points.
     struct Body {
+        // None for the target.
+        const ModelRenderer* Model = nullptr;
         BoundingSphere Bounds;
+        // From the eye to the middle of the bounds.
+        Segment Sightline;
         size_t First = 0;
         size_t Count = 0;
     };
+
+    void OnLateFrame() override;
+    // Sorts the models, in one walk of the scene, into the watched, of which those near the target add their
+    // points, and the scenery that may give way.
+    void Survey(const SceneObject* target, glm::vec3 eye);
+    // A few points on a watched model, from its feet to its head, across the view.
+    void AddSightPoints(const ModelRenderer& model, glm::vec3 eye, glm::vec3 side);
+    void AddBody(Body body, glm::vec3 eye);
+    // A sphere round those of the bodies, and so round all the points, of which there is at least one. It is
+    // wider than the least such sphere, which does no harm: it only rules out what no sight line comes near.
+    BoundingSphere Sight() const;
+    // Puts first the bodies that something stood in front of in the last frame: as the fight moves little
+    // from one frame to the next, a piece in the way is then mostly seen to be so at the first body it hides.
+    void PutLastHiddenFirst();
+    void FadeBlocking(ModelRenderer& renderer, const Segment& sightline, float sightRadius, float step);
+    // The body that the piece hides, if any.
+    const Body* Hidden(const Mesh& mesh, const glm::mat4& transform, const Segment& sightline,
+                       float sightRadius) const;
 
     // Filled afresh each frame: the points that must be seen, body after body, and the scenery. They are kept
     // only so that a steady frame takes nothing from the heap.
     std::vector<glm::vec3> _points;
     std::vector<Body> _bodies;
     std::vector<ModelRenderer*> _occluders;
+    // The models of the bodies that pieces stood in front of in the last frame, and in this one so far; the
+    // target's is null. Their order only speeds the search, and has no bearing on what fades.
+    std::vector<const ModelRenderer*> _lastHidden;
+    std::vector<const ModelRenderer*> _hidden;
 };

@@ -158,6 +158,33 @@ TEST_F(ModelTest, ALineCrossesAMeshJustWhereItPassesThroughATriangle) {
     }
 }
 
+TEST_F(ModelTest, LinesFromOnePointCrossAMeshJustWhereOneOfThemPassesThroughATriangle) {
+    // As the camera asks: from afar, to a few points close together, which may all miss the mesh's box, all
+    // end inside it, or only some reach it.
+    const std::shared_ptr<const Model> tree = Model::Load("Meshes/Units/HolyTree");
+    for (const Model::Part& part : tree->Parts()) {
+        const Mesh& mesh = *part.Surface;
+        const glm::vec3 centre = (mesh.Least() + mesh.Most()) / 2.0f;
+        const glm::vec3 size = mesh.Most() - mesh.Least();
+        const auto share = [](float reach) { return Random::Range(-reach, reach); };
+        int crossings = 0;
+        for (int bundle = 0; bundle < 300; ++bundle) {
+            const glm::vec3 from = centre + size * glm::vec3(share(3), 3, share(3));
+            const glm::vec3 middle = centre + size * glm::vec3(share(0.9f), share(0.9f), share(0.9f));
+            std::vector<glm::vec3> ends(static_cast<size_t>(Random::Range(1, 10)));
+            bool crosses = false;
+            for (glm::vec3& end : ends) {
+                end = middle + size * glm::vec3(share(0.2f), share(0.2f), share(0.2f));
+                crosses |= CrossesAnyTriangle(mesh, from, end);
+            }
+            EXPECT_EQ(mesh.CrossesAny(from, ends), crosses) << part.Name << ", bundle " << bundle;
+            crossings += crosses;
+        }
+        EXPECT_THAT(crossings, testing::AllOf(testing::Gt(10), testing::Lt(290))) << part.Name;
+        EXPECT_FALSE(mesh.CrossesAny(centre + size, {}));
+    }
+}
+
 TEST(GroundTest, PathsAreCutIntoTheGroundWithNoGapOrOverlap) {
     const GroundPlan plan(
         {.Size = {50, 30},

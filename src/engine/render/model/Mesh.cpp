@@ -8,14 +8,19 @@ namespace {
 // Fewer triangles than this are looked at one by one.
 constexpr size_t LeafTriangles = 4;
 
-// Whether the straight line between two points passes through the box.
-bool BoxMeets(glm::vec3 least, glm::vec3 most, glm::vec3 from, glm::vec3 to) {
+// The share of a line, from 0 at its start to 1 at its end, that lies within a box.
+struct Passage {
+    float Enter = 0;
+    float Leave = 1;
+};
+
+// Whether the straight line from `from` along `line` passes through the box, and where.
+bool PassesThrough(glm::vec3 least, glm::vec3 most, glm::vec3 from, glm::vec3 line, Passage& passage) {
     // The part of the line within each pair of the box's faces, narrowed axis by axis.
-    float enter = 0;
-    float leave = 1;
+    passage = {};
     for (int axis = 0; axis < 3; ++axis) {
         const float start = from[axis];
-        const float length = to[axis] - start;
+        const float length = line[axis];
         if (length == 0) {
             if (start < least[axis] || start > most[axis])
                 return false;
@@ -25,13 +30,30 @@ bool BoxMeets(glm::vec3 least, glm::vec3 most, glm::vec3 from, glm::vec3 to) {
         float far = (most[axis] - start) / length;
         if (near > far)
             std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave)
+        passage.Enter = std::max(passage.Enter, near);
+        passage.Leave = std::min(passage.Leave, far);
+        if (passage.Enter > passage.Leave)
             return false;
     }
     return true;
 }
+
+// A box round some points.
+struct Reach {
+    glm::vec3 Least;
+    glm::vec3 Most;
+
+    static Reach Around(glm::vec3 one, glm::vec3 other) {
+        return {glm::min(one, other), glm::max(one, other)};
+    }
+    void Add(glm::vec3 point) {
+        Least = glm::min(Least, point);
+        Most = glm::max(Most, point);
+    }
+    bool Overlaps(glm::vec3 least, glm::vec3 most) const {
+        return glm::all(glm::lessThanEqual(least, Most)) && glm::all(glm::lessThanEqual(Least, most));
+    }
+};
 
 glm::u8vec4 PackNormal(glm::vec3 normal, float glow) {
     return PackBytes({glm::normalize(normal) * 0.5f + 0.5f, glow});
@@ -45,37 +67,63 @@ BoundingSphere BoundingSphere::Transformed(const glm::mat4& transform) const {
             Radius * std::sqrt(std::max({stretch(0), stretch(1), stretch(2)}))};
 }
 
-bool BoundingSphere::Meets(glm::vec3 from, glm::vec3 to) const {
-    const glm::vec3 line = to - from;
-    const float length = glm::dot(line, line);
-    const float along = length > 0 ? std::clamp(glm::dot(Centre - from, line) / length, 0.0f, 1.0f) : 0;
-    const glm::vec3 nearest = from + line * along;
-    return glm::dot(Centre - nearest, Centre - nearest) <= Radius * Radius;
+bool Mesh::Crosses(glm::vec3 from, glm::vec3 to) const {
+    return CrossesAny(from, std::span(&to, 1));
 }
 
-bool Mesh::Crosses(glm::vec3 from, glm::vec3 to) const {
-    if (IsEmpty() || !BoxMeets(_least, _most, from, to))
+bool Mesh::CrossesAny(glm::vec3 from, std::span<const glm::vec3> ends) const {
+    if (IsEmpty())
+        return false;
+    // Every line lies within the box round the start and all the ends. One that keeps out of the mesh's box
+    // grown by the slack of the tree's is further from every triangle than rounding could bring a crossing.
+    Reach all{from, from};
+    for (const glm::vec3 end : ends)
+        all.Add(end);
+    const float slack = Slack();
+    if (!all.Overlaps(_least - slack, _most + slack))
+        return false;
+    return std::ranges::any_of(ends, [&](glm::vec3 to) { return LineCrosses(from, to, slack); });
+}
+
+bool Mesh::LineCrosses(glm::vec3 from, glm::vec3 to, float slack) const {
+    if (!Reach::Around(from, to).Overlaps(_least - slack, _most + slack))
+        return false;
+    const glm::vec3 line = to - from;
+    Passage passage;
+    if (!PassesThrough(_least, _most, from, line, passage))
         return false;
     if (_tree.empty())
         BuildTree();
-    const glm::vec3 line = to - from;
-    // The branches still to look at. Halving the triangles at each level, the tree is never as deep as this.
-    std::array<uint32_t, 64> pending;
-    pending[0] = 0;
+    // The branches still to look at, each with the box round the part of the line within it; the root's box
+    // holds the mesh's. A branch is tried against that box of its parent's before the line itself: where the
+    // line only dips into the corner of a wide mesh, it rules out most of them at once. Halving the triangles
+    // at each level, the tree is never as deep as this.
+    struct Pending {
+        uint32_t Branch;
+        Reach Within;
+    };
+    const auto within = [&] {
+        return Reach::Around(from + line * passage.Enter, from + line * passage.Leave);
+    };
+    std::array<Pending, 64> pending;
+    pending[0] = {0, within()};
     size_t count = 1;
     while (count > 0) {
-        const uint32_t index = pending[--count];
-        const Branch& branch = _tree[index];
-        if (!BoxMeets(branch.Least, branch.Most, from, to))
-            continue;
-        if (branch.Triangles == 0) {
-            pending[count++] = branch.Start;
-            pending[count++] = index + 1;
+        const Pending next = pending[--count];
+        const Branch& branch = _tree[next.Branch];
+        if (branch.Triangles > 0) {
+            for (uint32_t i = branch.Start; i < branch.Start + branch.Triangles; ++i) {
+                if (TriangleCrosses(_leaves[i], from, line))
+                    return true;
+            }
             continue;
         }
-        for (uint32_t i = branch.Start; i < branch.Start + branch.Triangles; ++i) {
-            if (TriangleCrosses(_leaves[i], from, line))
-                return true;
+        // The first half is looked at first.
+        for (const uint32_t half : {branch.Start, next.Branch + 1}) {
+            const Branch& child = _tree[half];
+            if (next.Within.Overlaps(child.Least, child.Most) &&
+                PassesThrough(child.Least, child.Most, from, line, passage))
+                pending[count++] = {half, within()};
         }
     }
     return false;
@@ -110,10 +158,12 @@ void Mesh::BuildTree() const {
         for (size_t corner = 0; corner < 3; ++corner)
             centres[triangle] += _vertices[_indices[triangle * 3 + corner]].Position / 3.0f;
     }
-    // Rounding may put the point where a line meets a triangle a hair outside the triangle's own box.
+    AddBranch(centres, 0, _leaves.size(), Slack());
+}
+
+float Mesh::Slack() const {
     const glm::vec3 reach = glm::max(glm::abs(_least), glm::abs(_most));
-    const float slack = 1e-4f * (1 + std::max({reach.x, reach.y, reach.z}));
-    AddBranch(centres, 0, _leaves.size(), slack);
+    return 1e-4f * (1 + std::max({reach.x, reach.y, reach.z}));
 }
 
 void Mesh::AddBranch(std::vector<glm::vec3>& centres, size_t first, size_t last, float slack) const {

@@ -2,17 +2,37 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
+
+// The straight line between two points, readied to be tried against many spheres.
+struct Segment {
+    glm::vec3 From{0};
+    glm::vec3 Line{0};
+    float LengthSquared = 0;
+
+    Segment() = default;
+    Segment(glm::vec3 from, glm::vec3 to)
+        : From(from), Line(to - from), LengthSquared(glm::dot(Line, Line)) {}
+};
 
 struct BoundingSphere {
     glm::vec3 Centre{0};
     float Radius = 0;
 
     BoundingSphere Transformed(const glm::mat4& transform) const;
-    // Whether the straight line between two points passes through it.
-    bool Meets(glm::vec3 from, glm::vec3 to) const;
+    // Whether the segment passes through it.
+    bool Meets(const Segment& segment) const {
+        const glm::vec3 offset = Centre - segment.From;
+        const float along =
+            segment.LengthSquared > 0
+                ? std::clamp(glm::dot(offset, segment.Line) / segment.LengthSquared, 0.0f, 1.0f)
+                : 0;
+        const glm::vec3 nearest = segment.From + segment.Line * along;
+        return glm::dot(Centre - nearest, Centre - nearest) <= Radius * Radius;
+    }
 };
 
 struct MeshVertex {
@@ -55,6 +75,9 @@ public:
     // first call builds a tree of boxes round the triangles, so that a line looks only at those near it: a
     // canopy has thousands, and the camera asks about hundreds of lines a frame.
     bool Crosses(glm::vec3 from, glm::vec3 to) const;
+    // Whether any of the lines from one point to each of the others crosses. Lines that end close together
+    // are first ruled out as one, by the box round them all.
+    bool CrossesAny(glm::vec3 from, std::span<const glm::vec3> ends) const;
 
 private:
     // A box round some of the triangles. A branch is followed in _tree by the branch round its first half.
@@ -68,8 +91,13 @@ private:
     };
 
     void AddVertex(const MeshVertex& vertex);
+    // Crosses, given the tree's slack.
+    bool LineCrosses(glm::vec3 from, glm::vec3 to, float slack) const;
     bool TriangleCrosses(size_t triangle, glm::vec3 from, glm::vec3 line) const;
     void BuildTree() const;
+    // How far each branch's box reaches past its triangles': rounding may put the point where a line meets a
+    // triangle a hair outside the triangle's own box.
+    float Slack() const;
     // Adds the branch round the triangles of _leaves from `first` to `last`, and all below it.
     void AddBranch(std::vector<glm::vec3>& centres, size_t first, size_t last, float slack) const;
 

@@ -4,6 +4,7 @@
 
 void AreaGrid::Clear(const Box& screen) {
     _screen = screen;
+    _cellSize = glm::max(screen.Size(), glm::vec2(1)) / float(Cells);
     _areas.clear();
     for (Layer& layer : _layers) {
         layer.All.clear();
@@ -66,11 +67,11 @@ const Box* AreaGrid::FirstHit(const Box& box, std::optional<size_t> passed) cons
 }
 
 glm::ivec4 AreaGrid::CellsUnder(const Box& box) const {
-    const glm::vec2 cellSize = glm::max(_screen.Size(), glm::vec2(1)) / float(Cells);
-    const auto cell = [&](glm::vec2 point) {
-        // Brought into range before it is made whole, which also turns a point that is not a number into 0.
-        const glm::vec2 at = glm::max(glm::vec2(0), (point - _screen.Min) / cellSize);
-        return glm::ivec2(glm::min(at, glm::vec2(Cells - 1)));
+    // Brought into range before it is made whole, which also makes 0 of what is not a number.
+    const auto cell = [](float at) {
+        return static_cast<int>(std::min(std::max(0.f, at), float(Cells - 1)));
     };
-    return {cell(box.Min), cell(box.Max)};
+    const glm::vec2 from = (box.Min - _screen.Min) / _cellSize;
+    const glm::vec2 to = (box.Max - _screen.Min) / _cellSize;
+    return {cell(from.x), cell(from.y), cell(to.x), cell(to.y)};
 }

@@ -39,6 +39,7 @@ private:
     glm::ivec4 CellsUnder(const Box& box) const;
 
     Box _screen;
+    glm::vec2 _cellSize{1.f / Cells};
     std::vector<Box> _areas;
     std::vector<Layer> _layers;
     size_t _lastKind = 0; // the one last asked for

@@ -32,18 +32,19 @@ Box Moved(const Box& box, glm::vec2 by) {
     return {box.Min + by, box.Max + by};
 }
 
+// Along one axis, what brings the span from `min` to `max` inside the one from `from` to `to` if it fits.
+float IntoSpan(float min, float max, float from, float to) {
+    if (max - min > to - from)
+        return 0;
+    if (min < from)
+        return from - min;
+    return max > to ? to - max : 0;
+}
+
 // What brings the box inside the screen, along the sides on which it fits.
 glm::vec2 IntoScreen(const Box& box, const Box& screen) {
-    glm::vec2 by{0};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (box.Max[axis] - box.Min[axis] > screen.Max[axis] - screen.Min[axis])
-            continue;
-        if (box.Min[axis] < screen.Min[axis])
-            by[axis] = screen.Min[axis] - box.Min[axis];
-        else if (box.Max[axis] > screen.Max[axis])
-            by[axis] = screen.Max[axis] - box.Max[axis];
-    }
-    return by;
+    return {IntoSpan(box.Min.x, box.Max.x, screen.Min.x, screen.Max.x),
+            IntoSpan(box.Min.y, box.Max.y, screen.Min.y, screen.Max.y)};
 }
 
 // The shortest move, of a few steps, that leaves the box on the screen and on none of the obstacles, where
@@ -117,6 +118,17 @@ std::optional<Box> UnitBox(const Camera& camera, const Qel::Unit& unit) {
             return BodyBox(camera, extent->Feet, {extent->Width, glm::distance(extent->Feet, extent->Top)});
     }
     return std::nullopt;
+}
+
+// Its world position, worked out from its parent's world matrix as its own world matrix would have it. That
+// is out of date once a widget has been placed, and moving it makes it so again.
+glm::vec3 PlacedPosition(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    if (!parent)
+        return object.Position();
+    const glm::mat4& toWorld = parent->WorldMatrix();
+    const glm::vec3& local = object.LocalPosition();
+    return toWorld[0] * local.x + toWorld[1] * local.y + toWorld[2] * local.z + toWorld[3];
 }
 
 Box Grown(const Box& box, float by) {
@@ -201,7 +213,7 @@ void MarkerCanvas::Settle(MarkerWidget& widget) {
     };
     const glm::vec2 move = ShortestWayOut(footprint, firstHit, _screen);
     if (move != glm::vec2(0))
-        widget.Object().SetPosition(widget.Object().Position() + glm::vec3(move, 0));
+        widget.Object().SetPosition(PlacedPosition(widget.Object()) + glm::vec3(move, 0));
     _keptOff.Add(Grown(Moved(footprint, move), gap / 2), kind);
 }
 

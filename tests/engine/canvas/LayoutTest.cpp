@@ -75,7 +75,7 @@ TEST_F(Rectangles, MeasuredFromAnAncestorTheyLieToTheBitWhereTheirMatricesPutThe
         // Measured while the matrices below the canvas are out of date.
         Node("Marker").SetLocalPosition(place);
         const ScreenMeasure measure(*canvas);
-        const std::array names{"Bar", "Fill", "Tilted"};
+        const std::array names{"Fill", "Bar", "Tilted", "Pop"};
         std::vector<Box> measured;
         for (const char* name : names)
             measured.push_back(measure.ScreenArea(Get<UiRect>(name)));

@@ -13,6 +13,9 @@
 #include "units/items/ItemToss.h"
 #include "units/items/PickableItem.h"
 #include "units/unit/GameUnit.h"
+#include "world/night/HolyTree.h"
+#include "world/night/TowerDefenseContainer.h"
+#include "world/night/TowerDefenseService.h"
 
 namespace {
 
@@ -32,26 +35,46 @@ protected:
 
     // By the arrow keys, as a player would, until he has it or has given up.
     void WalkUpTo(const Ref<PickableItem>& item) {
-        const std::array<std::pair<Key, glm::vec3>, 4> keys{{{Key::D, Axis::Right},
-                                                             {Key::A, -Axis::Right},
-                                                             {Key::W, Axis::Forward},
-                                                             {Key::S, -Axis::Forward}}};
-        std::array<bool, 4> held{};
         const glm::vec3 target = item->Object().Position();
-        for (int frame = 0; frame < 150 && item; ++frame) {
-            for (size_t i = 0; i < keys.size(); ++i) {
-                const bool wanted = glm::dot(target - Hero().Position(), keys[i].second) > 0.2f;
-                if (std::exchange(held[i], wanted) != wanted)
-                    Input::Post(ButtonEvent{keys[i].first, wanted});
-            }
-            RunFrames();
+        for (int frame = 0; frame < 150 && item; ++frame)
+            Steer(target);
+        LetGo();
+    }
+
+    // Round and round, as near as he can keep to the point.
+    void WalkRound(glm::vec3 centre, float radius, int laps) {
+        constexpr int Stops = 32;
+        for (int stop = 0; stop <= Stops * laps; ++stop) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(stop) / Stops;
+            const glm::vec3 target = centre + glm::vec3(std::sin(angle), 0, -std::cos(angle)) * radius;
+            for (int frame = 0; frame < 5; ++frame)
+                Steer(target);
         }
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (held[i])
-                Input::Post(ButtonEvent{keys[i].first, false});
+        LetGo();
+    }
+
+private:
+    // Holds the keys that lead to the target for a frame.
+    void Steer(glm::vec3 target) {
+        for (size_t i = 0; i < Keys.size(); ++i) {
+            const bool wanted = glm::dot(target - Hero().Position(), Keys[i].second) > 0.2f;
+            if (std::exchange(_held[i], wanted) != wanted)
+                Input::Post(ButtonEvent{Keys[i].first, wanted});
+        }
+        RunFrames();
+    }
+
+    void LetGo() {
+        for (size_t i = 0; i < Keys.size(); ++i) {
+            if (std::exchange(_held[i], false))
+                Input::Post(ButtonEvent{Keys[i].first, false});
         }
         RunFrames(20);
     }
+
+    static constexpr std::array<std::pair<Key, glm::vec3>, 4> Keys{
+        {{Key::D, Axis::Right}, {Key::A, -Axis::Right}, {Key::W, Axis::Forward}, {Key::S, -Axis::Forward}}};
+    std::array<bool, 4> _held{};
 };
 
 TEST_F(CampItemsTest, EveryItemHasAnIconAndCanBeDroppedAndPickedUpAgain) {
@@ -121,6 +144,55 @@ TEST_F(CampItemsTest, LootThatFallsIntoASolidThingIsPutOutWithinTheHerosReach) {
         WalkUpTo(item);
         EXPECT_FALSE(item) << "out of reach at " << place.x << ", " << place.y << ", " << place.z;
     }
+}
+
+TEST_F(CampItemsTest, TheLootOfFoesKilledAtTheHolyTreeIsPickedUpByWalkingRoundIt) {
+    // A night of the third level. Its foes strike the tree from all sides, where a blow now and then fells
+    // one among the others, until the tree falls and they all die where they stand.
+    clock->SetFrameSeconds(1.0 / 30);
+    BootCamp();
+    for (int night = 0; night < 6; ++night)
+        SharedLogicCommand::TowerDefenseModule::CompleteSubLevel();
+    Hero().isInvulnerable = true;
+    const glm::vec3 tree = Resolve<TowerDefenseContainer>()->HolyTree()->WorldPosition();
+    const auto strikingTheTree = [&] {
+        for (Qel::Unit* foe : Qel::Unit::Instances()) {
+            const glm::vec3 place = foe->Position();
+            if (&foe->Object() != &Hero().Object() && !foe->IsDead() &&
+                glm::distance(glm::vec2(place.x, place.z), glm::vec2(tree.x, tree.z)) < 3)
+                return foe;
+        }
+        return static_cast<Qel::Unit*>(nullptr);
+    };
+    const TowerDefenseService& nights = *Resolve<TowerDefenseService>();
+    Resolve<TowerDefenseService>()->StartNextLevel();
+    int felled = 0;
+    for (int second = 0; second < 180 && nights.LevelInProgress(); ++second) {
+        if (Qel::Unit* foe = strikingTheTree(); foe && second % 2 == 0) {
+            foe->TakeDamage({1e6f, DamageTypes::Physical, &Hero()});
+            ++felled;
+        }
+        RunSeconds(1);
+    }
+    ASSERT_FALSE(nights.LevelInProgress());
+    ASSERT_GT(felled, 3);
+    RunSeconds(3);
+
+    const auto lyingAtTheTree = [&] {
+        std::vector<std::string> found;
+        for (const PickableItem* item : Scene::FindAll<PickableItem>()) {
+            const glm::vec3 place = item->Object().Position();
+            if (glm::distance(glm::vec2(place.x, place.z), glm::vec2(tree.x, tree.z)) < 3)
+                found.push_back(
+                    fmt::format("{} at {:.2f}, {:.2f}, {:.2f}", item->data.id, place.x, place.y, place.z));
+        }
+        return found;
+    };
+    ASSERT_GT(lyingAtTheTree().size(), 10u);
+
+    // Against the trunk, where it stops him.
+    WalkRound(tree, 1.6f, 2);
+    EXPECT_THAT(lyingAtTheTree(), testing::IsEmpty());
 }
 
 } // namespace

@@ -7,6 +7,8 @@ namespace {
 
 // Fewer triangles than this are looked at one by one.
 constexpr size_t LeafTriangles = 4;
+// Below this many levels the tree is only halved, so that it stays shallower than the walks down it allow.
+constexpr int UnevenLevels = 24;
 
 // The share of a line, from 0 at its start to 1 at its end, that lies within a box.
 struct Passage {
@@ -152,13 +154,20 @@ bool Mesh::TriangleCrosses(size_t triangle, glm::vec3 from, glm::vec3 line) cons
 
 void Mesh::BuildTree() const {
     _leaves.resize(TriangleCount());
-    std::vector<glm::vec3> centres(TriangleCount());
+    TriangleBoxes boxes;
+    boxes.Centres.resize(TriangleCount());
+    boxes.Least.resize(TriangleCount(), glm::vec3(INFINITY));
+    boxes.Most.resize(TriangleCount(), glm::vec3(-INFINITY));
     for (uint32_t triangle = 0; triangle < _leaves.size(); ++triangle) {
         _leaves[triangle] = triangle;
-        for (size_t corner = 0; corner < 3; ++corner)
-            centres[triangle] += _vertices[_indices[triangle * 3 + corner]].Position / 3.0f;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const glm::vec3 position = _vertices[_indices[triangle * 3 + corner]].Position;
+            boxes.Centres[triangle] += position / 3.0f;
+            boxes.Least[triangle] = glm::min(boxes.Least[triangle], position);
+            boxes.Most[triangle] = glm::max(boxes.Most[triangle], position);
+        }
     }
-    AddBranch(centres, 0, _leaves.size(), Slack());
+    AddBranch(boxes, 0, _leaves.size(), Slack(), 0);
 }
 
 float Mesh::Slack() const {
@@ -166,19 +175,16 @@ float Mesh::Slack() const {
     return 1e-4f * (1 + std::max({reach.x, reach.y, reach.z}));
 }
 
-void Mesh::AddBranch(std::vector<glm::vec3>& centres, size_t first, size_t last, float slack) const {
+void Mesh::AddBranch(const TriangleBoxes& boxes, size_t first, size_t last, float slack, int depth) const {
     glm::vec3 least(INFINITY);
     glm::vec3 most(-INFINITY);
     glm::vec3 leastCentre(INFINITY);
     glm::vec3 mostCentre(-INFINITY);
     for (size_t i = first; i < last; ++i) {
-        for (size_t corner = 0; corner < 3; ++corner) {
-            const glm::vec3 position = _vertices[_indices[_leaves[i] * 3 + corner]].Position;
-            least = glm::min(least, position);
-            most = glm::max(most, position);
-        }
-        leastCentre = glm::min(leastCentre, centres[_leaves[i]]);
-        mostCentre = glm::max(mostCentre, centres[_leaves[i]]);
+        least = glm::min(least, boxes.Least[_leaves[i]]);
+        most = glm::max(most, boxes.Most[_leaves[i]]);
+        leastCentre = glm::min(leastCentre, boxes.Centres[_leaves[i]]);
+        mostCentre = glm::max(mostCentre, boxes.Centres[_leaves[i]]);
     }
     const size_t index = _tree.size();
     _tree.push_back({least - slack, most + slack, static_cast<uint32_t>(first), 0});
@@ -186,17 +192,89 @@ void Mesh::AddBranch(std::vector<glm::vec3>& centres, size_t first, size_t last,
         _tree[index].Triangles = static_cast<uint32_t>(last - first);
         return;
     }
-    // Halved across the longest side of the box round the triangles' centres.
-    const glm::vec3 size = mostCentre - leastCentre;
-    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-    const size_t middle = first + (last - first) / 2;
-    std::nth_element(_leaves.begin() + static_cast<ptrdiff_t>(first),
-                     _leaves.begin() + static_cast<ptrdiff_t>(middle),
-                     _leaves.begin() + static_cast<ptrdiff_t>(last),
-                     [&](uint32_t a, uint32_t b) { return centres[a][axis] < centres[b][axis]; });
-    AddBranch(centres, first, middle, slack);
+    const size_t middle = Cut(boxes, first, last, leastCentre, mostCentre, depth < UnevenLevels);
+    AddBranch(boxes, first, middle, slack, depth + 1);
     _tree[index].Start = static_cast<uint32_t>(_tree.size());
-    AddBranch(centres, middle, last, slack);
+    AddBranch(boxes, middle, last, slack, depth + 1);
+}
+
+size_t Mesh::Cut(const TriangleBoxes& boxes, size_t first, size_t last, glm::vec3 leastCentre,
+                 glm::vec3 mostCentre, bool uneven) const {
+    // The centres are sorted into slices along each axis, and the cut between slices is taken that leaves the
+    // least surface of the two halves' boxes, each weighed by its triangles: a line meets a box about as
+    // often as its surface says, and a wide flat base then parts early from a tall middle.
+    constexpr int Slices = 12;
+    const glm::vec3 size = mostCentre - leastCentre;
+    const auto sliceOf = [&](uint32_t triangle, int axis) {
+        const float share = (boxes.Centres[triangle][axis] - leastCentre[axis]) / size[axis];
+        return std::min(Slices - 1, static_cast<int>(share * Slices));
+    };
+    const auto surface = [](glm::vec3 least, glm::vec3 most) {
+        const glm::vec3 side = glm::max(most - least, glm::vec3(0));
+        return side.x * side.y + side.y * side.z + side.z * side.x;
+    };
+    const size_t count = last - first;
+    float best = INFINITY;
+    int bestAxis = 0;
+    int bestSlice = 0;
+    for (int axis = 0; uneven && axis < 3; ++axis) {
+        if (!(size[axis] > 0))
+            continue;
+        std::array<glm::vec3, Slices> least;
+        std::array<glm::vec3, Slices> most;
+        std::array<size_t, Slices> triangles{};
+        least.fill(glm::vec3(INFINITY));
+        most.fill(glm::vec3(-INFINITY));
+        for (size_t i = first; i < last; ++i) {
+            const int slice = sliceOf(_leaves[i], axis);
+            ++triangles[slice];
+            least[slice] = glm::min(least[slice], boxes.Least[_leaves[i]]);
+            most[slice] = glm::max(most[slice], boxes.Most[_leaves[i]]);
+        }
+        // What lies after each cut, from the far end.
+        std::array<float, Slices> after{};
+        glm::vec3 afterLeast(INFINITY);
+        glm::vec3 afterMost(-INFINITY);
+        size_t afterCount = 0;
+        for (int slice = Slices - 1; slice > 0; --slice) {
+            afterLeast = glm::min(afterLeast, least[slice]);
+            afterMost = glm::max(afterMost, most[slice]);
+            afterCount += triangles[slice];
+            after[slice] = surface(afterLeast, afterMost) * static_cast<float>(afterCount);
+        }
+        glm::vec3 beforeLeast(INFINITY);
+        glm::vec3 beforeMost(-INFINITY);
+        size_t beforeCount = 0;
+        for (int slice = 1; slice < Slices; ++slice) {
+            beforeLeast = glm::min(beforeLeast, least[slice - 1]);
+            beforeMost = glm::max(beforeMost, most[slice - 1]);
+            beforeCount += triangles[slice - 1];
+            // Neither half may be slight, which keeps the tree shallow.
+            if (beforeCount * 8 < count || (count - beforeCount) * 8 < count)
+                continue;
+            const float cost =
+                surface(beforeLeast, beforeMost) * static_cast<float>(beforeCount) + after[slice];
+            if (cost < best) {
+                best = cost;
+                bestAxis = axis;
+                bestSlice = slice;
+            }
+        }
+    }
+    const auto begin = _leaves.begin() + static_cast<ptrdiff_t>(first);
+    const auto end = _leaves.begin() + static_cast<ptrdiff_t>(last);
+    if (best < INFINITY) {
+        return static_cast<size_t>(
+            std::partition(begin, end,
+                           [&](uint32_t triangle) { return sliceOf(triangle, bestAxis) < bestSlice; }) -
+            _leaves.begin());
+    }
+    // Else halved across the longest side of the box round the centres.
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    const size_t middle = first + count / 2;
+    std::nth_element(begin, _leaves.begin() + static_cast<ptrdiff_t>(middle), end,
+                     [&](uint32_t a, uint32_t b) { return boxes.Centres[a][axis] < boxes.Centres[b][axis]; });
+    return middle;
 }
 
 void Mesh::AddFace(std::span<const Corner> corners, Finish finish) {

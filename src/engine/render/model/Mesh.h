@@ -90,6 +90,13 @@ private:
         uint32_t Triangles = 0;
     };
 
+    // The centre of each triangle, and the corners of the box round it, while the tree is built.
+    struct TriangleBoxes {
+        std::vector<glm::vec3> Centres;
+        std::vector<glm::vec3> Least;
+        std::vector<glm::vec3> Most;
+    };
+
     void AddVertex(const MeshVertex& vertex);
     // Crosses, given the tree's slack.
     bool LineCrosses(glm::vec3 from, glm::vec3 to, float slack) const;
@@ -98,8 +105,13 @@ private:
     // How far each branch's box reaches past its triangles': rounding may put the point where a line meets a
     // triangle a hair outside the triangle's own box.
     float Slack() const;
-    // Adds the branch round the triangles of _leaves from `first` to `last`, and all below it.
-    void AddBranch(std::vector<glm::vec3>& centres, size_t first, size_t last, float slack) const;
+    // Adds the branch round the triangles of _leaves from `first` to `last`, and all below it, `depth` levels
+    // below the root.
+    void AddBranch(const TriangleBoxes& boxes, size_t first, size_t last, float slack, int depth) const;
+    // Parts the triangles of _leaves from `first` to `last` in two, and tells where the second half begins.
+    // Unless `uneven`, the halves are of one size.
+    size_t Cut(const TriangleBoxes& boxes, size_t first, size_t last, glm::vec3 leastCentre,
+               glm::vec3 mostCentre, bool uneven) const;
 
     std::vector<MeshVertex> _vertices;
     std::vector<uint32_t> _indices;

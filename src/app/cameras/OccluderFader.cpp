@@ -34,20 +34,11 @@ bool IsUnder(const SceneObject& object, LayerMask layers) {
     return false;
 }
 
-// A sphere round all the points, of which there is at least one.
-BoundingSphere Around(std::span<const glm::vec3> points) {
-    glm::vec3 least(points.front());
-    glm::vec3 most(points.front());
-    for (const glm::vec3 point : points) {
-        least = glm::min(least, point);
-        most = glm::max(most, point);
-    }
-    const glm::vec3 centre = (least + most) / 2.0f;
-    float radius = 0;
-    for (const glm::vec3 point : points)
-        radius = std::max(radius, glm::distance(centre, point));
-    return {centre, radius};
-}
+// The grid is even about its middle point, which is the centre of a sphere round it; this much is added to
+// the sphere's radius, as a share of it, for the rounding of the points.
+static_assert(std::size(SightHeights) == 3 && SightHeights[0] + SightHeights[2] == 2 * SightHeights[1]);
+static_assert(std::size(SightReaches) == 3 && SightReaches[0] == -SightReaches[2] && SightReaches[1] == 0);
+constexpr float RoundingRoom = 1e-4f;
 
 } // namespace
 
@@ -82,8 +73,10 @@ void OccluderFader::AddSightPoints(const ModelRenderer& model, glm::vec3 eye, gl
         for (const float reach : SightReaches)
             _points.push_back(row + across * reach);
     }
-    const std::span<const glm::vec3> points = std::span(_points).subspan(first);
-    AddBody({.Model = &model, .Bounds = Around(points), .First = first, .Count = points.size()}, eye);
+    const float radius =
+        glm::length(up) * (SightHeights[2] - SightHeights[1]) + glm::length(across) * SightReaches[2];
+    const BoundingSphere bounds{_points[first + PointsOfABody / 2], radius * (1 + RoundingRoom)};
+    AddBody({.Model = &model, .Bounds = bounds, .First = first, .Count = PointsOfABody}, eye);
 }
 
 void OccluderFader::AddBody(Body body, glm::vec3 eye) {

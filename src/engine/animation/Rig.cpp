@@ -2,25 +2,39 @@
 
 #include "engine/scene/SceneObject.h"
 
-Rig::Rig(SceneObject& root, const ClipSet& clips, float moveScale) : _moveScale(moveScale) {
+#include <algorithm>
+
+Rig::Rig(SceneObject& root, const ClipSet& clips, float moveScale) : _root(root), _moveScale(moveScale) {
     for (size_t index = 0; index < clips.Parts().size(); ++index) {
         const std::string& name = clips.Parts()[index];
         if (SceneObject* object = name == ClipSet::Self ? &root : root.FindDescendant(name)) {
             _parts.push_back({object, index, clips.ChannelsOf(index), object->LocalPosition(),
                               object->LocalRotation(), object->LocalScale()});
+            _handles.emplace_back(object);
         }
     }
 }
 
+bool Rig::HasAllParts() const {
+    if (_hadAllParts && _partsCheckedAt == _root.ContentsStamp())
+        return true;
+    _hadAllParts = std::ranges::all_of(
+        _handles, [&](const Ref<SceneObject>& handle) { return handle && handle->IsSelfOrChildOf(_root); });
+    _partsCheckedAt = _root.ContentsStamp();
+    return _hadAllParts;
+}
+
 void Rig::Show(std::span<const PartPose> poses) const {
-    for (const Part& part : _parts) {
-        SceneObject* object = part.Object.Get();
-        if (!object)
+    const bool hasAllParts = HasAllParts();
+    for (size_t index = 0; index < _parts.size(); ++index) {
+        const Part& part = _parts[index];
+        if (!hasAllParts && !_handles[index])
             continue;
+        SceneObject& object = *part.Object;
         const PartPose& pose = poses[part.IndexInSet];
-        object->SetLocalPose(part.Channels.Move ? part.RestPosition + pose.Move * _moveScale
-                                                : object->LocalPosition(),
-                             part.Channels.Turn ? pose.Turn * part.RestRotation : object->LocalRotation(),
-                             part.Channels.Scale ? part.RestScale * pose.Scale : object->LocalScale());
+        object.SetLocalPose(part.Channels.Move ? part.RestPosition + pose.Move * _moveScale
+                                               : object.LocalPosition(),
+                            part.Channels.Turn ? pose.Turn * part.RestRotation : object.LocalRotation(),
+                            part.Channels.Scale ? part.RestScale * pose.Scale : object.LocalScale());
     }
 }

@@ -219,6 +219,38 @@ TEST_F(AnimatorTest, AnyCallbackMayDestroyTheAnimatorAndThoseAfterIt) {
     }
 }
 
+// The animator looks a part up once. What happens to it later, in the model or out of it, it must notice
+// without reaching through a destroyed part.
+TEST_F(AnimatorTest, APartTakenOutOfTheModelMovesOnAndADestroyedOneIsLeftAlone) {
+    Provide("Graph", R"({"States": {"Sway": {"Clips": ["Sway"]}}})");
+    Provide("Clips", R"({"Sway": {"Length": 1, "Loop": true, "Parts": {
+        "Arm": {"Move": [[0, 0, 0, 0], [0.5, 0, 2, 0]]}, "Leg": {"Move": [[0, 0, 0, 0], [0.5, 0, 2, 0]]},
+        "Tail": {"Move": [[0, 0, 0, 0], [0.5, 0, 2, 0]]}}}})");
+    SceneObject& model = Spawn(R"({"components": {"Animator": {"Graph": "Graph", "Clips": "Clips"}},
+        "children": [{"name": "Arm"}, {"name": "Leg"}, {"name": "Tail"}]})");
+    const Ref<SceneObject> arm = model.FindChild("Arm");
+    const Ref<SceneObject> leg = model.FindChild("Leg");
+    const Ref<SceneObject> tail = model.FindChild("Tail");
+    const auto moves = [&](const Ref<SceneObject>& part) {
+        const float before = part->LocalPosition().y;
+        RunFrames();
+        return part->LocalPosition().y != before;
+    };
+    RunFrames();
+    EXPECT_TRUE(moves(arm));
+
+    arm->SetParent(nullptr);
+    EXPECT_TRUE(moves(arm)) << "a part keeps its clip wherever it goes";
+    // Destroyed out of the model, it changes nothing there.
+    DestroyImmediately(*arm);
+    RunSeconds(0.1);
+    DestroyImmediately(*leg);
+    RunFrames();
+    EXPECT_FALSE(arm);
+    EXPECT_FALSE(leg);
+    EXPECT_TRUE(moves(tail));
+}
+
 TEST_F(AnimatorTest, FloatConditionsAreBounds) {
     Provide("Graph", R"({"Parameters": {"Heat": 0.0}, "States": {
         "Cold": {"Clips": ["A"], "Transitions": [{"To": "Warm", "When": {"Heat": {"Above": 1, "Below": 2}}}]},

@@ -153,19 +153,12 @@ void Unit::OnFrame() {
 }
 
 void Unit::OnFixedStep() {
-    if (!_isAlive)
-        return;
-
-    const float delta = UnitTime::StepDelta();
-    for (size_t index = 0; index < _skills.size(); ++index)
-        _skills[index]->OnFixedUpdate(delta);
-
-    if (!_movementController)
+    if (!_isAlive || !_movementController)
         return;
     if (Model().IsStuned())
         _movementController->StopImmediate();
     else
-        _movementController->OnUpdate(delta);
+        _movementController->OnUpdate(UnitTime::StepDelta());
 }
 
 void Unit::Decay(float delta) {

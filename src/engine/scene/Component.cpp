@@ -20,10 +20,6 @@ void Component::SetEnabled(bool enabled) {
         Reconcile();
 }
 
-bool Component::IsBeingDestroyed() const {
-    return _isDoomed || _object->IsBeingDestroyed();
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (_object->IsActiveInHierarchy())
         return RoutineScheduler::Start(std::move(routine), this);

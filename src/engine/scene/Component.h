@@ -29,7 +29,7 @@ public:
     bool IsActiveAndEnabled() const { return _isLive; }
 
     // True from the call of Destroy on this component, its object or a parent.
-    bool IsBeingDestroyed() const;
+    bool IsBeingDestroyed() const { return _isDoomed || _isObjectDoomed; }
 
     // Runs the routine up to its first wait. It ends when this component's object is deactivated
     // or destroyed, and does not start on an inactive one.
@@ -84,6 +84,9 @@ private:
     bool _isLive = false;
     bool _isStarted = false;
     bool _isDoomed = false;
+    // The object's own flag, copied here by the object: asked before every callback, it would otherwise
+    // fetch the object from far away.
+    bool _isObjectDoomed = false;
     bool _isDying = false;
     bool _skipsPhase[PhaseCount] = {};
 };

@@ -163,6 +163,7 @@ glm::vec3 SceneObject::InverseTransformPoint(glm::vec3 world) const {
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     component->_object = this;
+    component->_isObjectDoomed = _isDoomedInHierarchy;
     if (!component->_type)
         component->_type = FindComponentType(typeid(*component));
     Component& added = *_components.emplace_back(component.release());
@@ -257,6 +258,8 @@ void SceneObject::Inherit(std::vector<Component*>& affected) {
     if (_parent)
         _isInScene = _parent->_isInScene;
     _isDoomedInHierarchy = _isDoomed || (_parent && _parent->_isDoomedInHierarchy);
+    for (Component* component : _components)
+        component->_isObjectDoomed = _isDoomedInHierarchy;
 
     const bool active = _isActive && !_isDying && (_parent ? _parent->_isActiveInHierarchy : _isInScene);
     if (std::exchange(_isActiveInHierarchy, active) != active) {

@@ -46,6 +46,23 @@ TEST_F(FrameTest, DestroyStopsCallbacksAtOnceAndTakesEffectAtTheEndOfTheFrame) {
     EXPECT_FALSE(parent || child);
 }
 
+TEST_F(FrameTest, WhatComesUnderADoomedObjectGoesWithItAndWhatLeavesItIsSpared) {
+    SceneObject& doomed = Make("a").Object();
+    SceneObject& safety = Scene::CreateObject("safety");
+    const Ref<Probe> leaving = &Make("b", &doomed);
+    const Ref<Probe> coming = &Make("c");
+    RunFrames();
+    Destroy(doomed);
+    const Ref<Probe> added = &Make("d", &doomed);
+    coming->Object().SetParent(&doomed);
+    leaving->Object().SetParent(&safety);
+
+    EXPECT_EQ(TraceOfFrame(),
+              "b.step b.frame b.late a.disable d.disable c.disable a.destroy d.destroy c.destroy");
+    EXPECT_TRUE(leaving);
+    EXPECT_FALSE(coming || added);
+}
+
 TEST_F(FrameTest, ACallbackMayDestroyItsOwnObjectAndItsParentImmediately) {
     Make("b", &Make("a").Object());
     Make("c");

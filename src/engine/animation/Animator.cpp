@@ -2,8 +2,6 @@
 
 #include "base/Log.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/animation/Rig.h"
-#include "engine/animation/StateMachine.h"
 #include "engine/resources/Resources.h"
 
 namespace {
@@ -110,11 +108,12 @@ void Animator::Assemble() {
 
     for (const AnimatorGraph::State& state : _graph->States) {
         auto& behaviours = _behaviours.emplace_back();
+        auto& updated = _updatedBehaviours.emplace_back();
         for (const StateBehaviourFactory& make : state.Behaviours)
-            behaviours.push_back(make());
+            updated.push_back(behaviours.emplace_back(make()).get());
     }
-    _rig = std::make_unique<Rig>(Object(), *_clips, _moveScale);
-    _machine = std::make_unique<StateMachine>(*_graph, std::move(clips), _clips->Parts().size());
+    _rig.emplace(Object(), *_clips, _moveScale);
+    _machine.emplace(*_graph, std::move(clips), _clips->Parts().size());
 }
 
 void Animator::Update(float seconds) {
@@ -131,7 +130,7 @@ void Animator::Update(float seconds) {
         if (IsInPlay() && !Object().CallMethod(event->Method))
             Log::Warning("Nothing on {} answers the clip event {}", Object().Path(), event->Method);
     }
-    CallBehaviours(&StateBehaviour::OnStateUpdate);
+    UpdateBehaviours();
 }
 
 // A callback may disable or destroy the animator, which then stays as it is.
@@ -146,6 +145,26 @@ void Animator::SwitchTo(size_t state, float fade) {
     _machine->Enter(state, fade);
     _isInState = true;
     CallBehaviours(&StateBehaviour::OnStateEnter);
+}
+
+void Animator::UpdateBehaviours() {
+    if (!_isInState)
+        return;
+    std::vector<StateBehaviour*>& behaviours = _updatedBehaviours[_machine->StateIndex()];
+    for (size_t index = 0; index < behaviours.size();) {
+        if (!IsInPlay())
+            return;
+        StateBehaviour& behaviour = *behaviours[index];
+        try {
+            behaviour.OnStateUpdate(*this, _machine->StateInfo());
+        } catch (...) {
+            Log::CurrentException(Describe());
+        }
+        if (behaviour._skipsUpdate)
+            behaviours.erase(behaviours.begin() + static_cast<ptrdiff_t>(index));
+        else
+            ++index;
+    }
 }
 
 void Animator::CallBehaviours(Callback callback) {

@@ -2,19 +2,17 @@
 
 #include "base/OrderedMap.h"
 #include "engine/animation/AnimatorParameter.h"
+#include "engine/animation/Rig.h"
 #include "engine/animation/StateBehaviour.h"
+#include "engine/animation/StateMachine.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-struct AnimatorGraph;
-struct ClipEvent;
-class ClipSet;
 class JsonView;
-class Rig;
-class StateMachine;
 
 // In a template, both are resource paths.
 void ReadJson(JsonView json, std::shared_ptr<const AnimatorGraph>& graph);
@@ -71,6 +69,7 @@ private:
     void Update(float seconds);
     void SwitchTo(size_t state, float fade);
     void CallBehaviours(Callback callback);
+    void UpdateBehaviours();
     bool IsInPlay() const { return IsActiveAndEnabled() && !IsBeingDestroyed(); }
 
     std::shared_ptr<const AnimatorGraph> _graph;
@@ -82,10 +81,13 @@ private:
     float _moveScale = 1;
     float _speed = 1;
 
-    std::unique_ptr<StateMachine> _machine;
-    std::unique_ptr<Rig> _rig;
+    // Kept in the animator, which is at hand in every frame, rather than apart from it.
+    std::optional<StateMachine> _machine;
+    std::optional<Rig> _rig;
     // By state.
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> _behaviours;
+    // By state, those of its behaviours that have not yet shown that they do nothing on an update.
+    std::vector<std::vector<StateBehaviour*>> _updatedBehaviours;
     std::vector<const ClipEvent*> _dueEvents;
     bool _isInState = false;
     bool _mustRestart = false;

@@ -24,8 +24,15 @@ public:
     virtual ~StateBehaviour() = default;
 
     virtual void OnStateEnter(Animator&, const AnimatorStateInfo&) {}
-    virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&) {}
+    // A behaviour that does not override this gets no more updates after the first, which is why an
+    // override cannot call it.
+    virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&) { _skipsUpdate = true; }
     virtual void OnStateExit(Animator&, const AnimatorStateInfo&) {}
+
+private:
+    friend class Animator;
+
+    bool _skipsUpdate = false;
 };
 
 // Makes copies of one behaviour, with the fields that a graph has given it.

@@ -67,6 +67,12 @@ private:
     void FollowProxy();
     void TellOwnBody() const;
 
+    // First, beside the object, as the world looks at them for every collider in every step.
+    bool _isChanged = false;
+    // The object's transform stamp and layer when the stand-in last agreed with it.
+    uint32_t _seenStamp = 0;
+    int _seenLayer = 0;
+
     glm::vec3 _centre{0};
     bool _isTrigger = false;
     // The layers that a trigger reports.
@@ -74,10 +80,6 @@ private:
 
     std::unique_ptr<CollisionProxy> _proxy;
     uint64_t _serial = 0;
-    bool _isChanged = false;
-    // The object's transform stamp and layer when the stand-in last agreed with it.
-    uint32_t _seenStamp = 0;
-    int _seenLayer = 0;
     // What a trigger has reported as inside.
     std::vector<Ref<Collider>> _inside;
 };

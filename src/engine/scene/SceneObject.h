@@ -198,7 +198,6 @@ private:
 
     std::string _name;
     std::string _tag;
-    int _layer = 0;
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
     bool _isInScene = false;
@@ -211,6 +210,8 @@ private:
     glm::quat _localRotation = NoRotation;
     glm::vec3 _localScale{1};
     mutable WorldTransform _world;
+    // Beside the transform's stamp, since the physics reads the two together for each collider in every step.
+    int _layer = 0;
     uint32_t _contentsStamp = 0;
 
     // Children and components are owned. They are plain pointers so that the lists can be handed out.

@@ -34,11 +34,11 @@ bool IsUnder(const SceneObject& object, LayerMask layers) {
     return false;
 }
 
-// The grid is even about its middle point, which is the centre of a sphere round it; this much is added to
-// the sphere's radius, as a share of it, for the rounding of the points.
+// The grid is even about its middle point, which is the centre of a sphere round it. The sphere is this much
+// wider, in metres, than the farthest point, for the rounding of the points.
 static_assert(std::size(SightHeights) == 3 && SightHeights[0] + SightHeights[2] == 2 * SightHeights[1]);
 static_assert(std::size(SightReaches) == 3 && SightReaches[0] == -SightReaches[2] && SightReaches[1] == 0);
-constexpr float RoundingRoom = 1e-4f;
+constexpr float RoundingRoom = 1e-3f;
 
 } // namespace
 
@@ -73,9 +73,10 @@ void OccluderFader::AddSightPoints(const ModelRenderer& model, glm::vec3 eye, gl
         for (const float reach : SightReaches)
             _points.push_back(row + across * reach);
     }
-    const float radius =
-        glm::length(up) * (SightHeights[2] - SightHeights[1]) + glm::length(across) * SightReaches[2];
-    const BoundingSphere bounds{_points[first + PointsOfABody / 2], radius * (1 + RoundingRoom)};
+    const glm::vec3 rise = up * (SightHeights[2] - SightHeights[1]);
+    const glm::vec3 reach = across * SightReaches[2];
+    const float radius = std::max(glm::length(rise + reach), glm::length(rise - reach));
+    const BoundingSphere bounds{_points[first + PointsOfABody / 2], radius + RoundingRoom};
     AddBody({.Model = &model, .Bounds = bounds, .First = first, .Count = PointsOfABody}, eye);
 }
 

@@ -77,6 +77,7 @@ public:
     float CooldownProgress() const;
 
     virtual void OnUpdate(float /*deltaTime*/) {}
+    virtual void OnFixedUpdate(float /*fixedDeltaTime*/) {}
     virtual void Interrupt() {}
 
     // Seconds left; above 0 while on cooldown.

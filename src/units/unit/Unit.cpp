@@ -153,12 +153,19 @@ void Unit::OnFrame() {
 }
 
 void Unit::OnFixedStep() {
-    if (!_isAlive || !_movementController)
+    if (!_isAlive)
+        return;
+
+    const float delta = UnitTime::StepDelta();
+    for (size_t index = 0; index < _skills.size(); ++index)
+        _skills[index]->OnFixedUpdate(delta);
+
+    if (!_movementController)
         return;
     if (Model().IsStuned())
         _movementController->StopImmediate();
     else
-        _movementController->OnUpdate(UnitTime::StepDelta());
+        _movementController->OnUpdate(delta);
 }
 
 void Unit::Decay(float delta) {

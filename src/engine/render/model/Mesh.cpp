@@ -154,17 +154,15 @@ bool Mesh::TriangleCrosses(size_t triangle, glm::vec3 from, glm::vec3 line) cons
 
 void Mesh::BuildTree() const {
     _leaves.resize(TriangleCount());
-    TriangleBoxes boxes;
-    boxes.Centres.resize(TriangleCount());
-    boxes.Least.resize(TriangleCount(), glm::vec3(INFINITY));
-    boxes.Most.resize(TriangleCount(), glm::vec3(-INFINITY));
+    TriangleBoxes boxes(TriangleCount());
     for (uint32_t triangle = 0; triangle < _leaves.size(); ++triangle) {
         _leaves[triangle] = triangle;
+        TriangleBox& box = boxes[triangle];
         for (size_t corner = 0; corner < 3; ++corner) {
             const glm::vec3 position = _vertices[_indices[triangle * 3 + corner]].Position;
-            boxes.Centres[triangle] += position / 3.0f;
-            boxes.Least[triangle] = glm::min(boxes.Least[triangle], position);
-            boxes.Most[triangle] = glm::max(boxes.Most[triangle], position);
+            box.Centre += position / 3.0f;
+            box.Least = glm::min(box.Least, position);
+            box.Most = glm::max(box.Most, position);
         }
     }
     AddBranch(boxes, 0, _leaves.size(), Slack(), 0);
@@ -181,10 +179,10 @@ void Mesh::AddBranch(const TriangleBoxes& boxes, size_t first, size_t last, floa
     glm::vec3 leastCentre(INFINITY);
     glm::vec3 mostCentre(-INFINITY);
     for (size_t i = first; i < last; ++i) {
-        least = glm::min(least, boxes.Least[_leaves[i]]);
-        most = glm::max(most, boxes.Most[_leaves[i]]);
-        leastCentre = glm::min(leastCentre, boxes.Centres[_leaves[i]]);
-        mostCentre = glm::max(mostCentre, boxes.Centres[_leaves[i]]);
+        least = glm::min(least, boxes[_leaves[i]].Least);
+        most = glm::max(most, boxes[_leaves[i]].Most);
+        leastCentre = glm::min(leastCentre, boxes[_leaves[i]].Centre);
+        mostCentre = glm::max(mostCentre, boxes[_leaves[i]].Centre);
     }
     const size_t index = _tree.size();
     _tree.push_back({least - slack, most + slack, static_cast<uint32_t>(first), 0});
@@ -206,7 +204,7 @@ size_t Mesh::Cut(const TriangleBoxes& boxes, size_t first, size_t last, glm::vec
     constexpr int Slices = 12;
     const glm::vec3 size = mostCentre - leastCentre;
     const auto sliceOf = [&](uint32_t triangle, int axis) {
-        const float share = (boxes.Centres[triangle][axis] - leastCentre[axis]) / size[axis];
+        const float share = (boxes[triangle].Centre[axis] - leastCentre[axis]) / size[axis];
         return std::min(Slices - 1, static_cast<int>(share * Slices));
     };
     const auto surface = [](glm::vec3 least, glm::vec3 most) {
@@ -228,8 +226,8 @@ size_t Mesh::Cut(const TriangleBoxes& boxes, size_t first, size_t last, glm::vec
         for (size_t i = first; i < last; ++i) {
             const int slice = sliceOf(_leaves[i], axis);
             ++triangles[slice];
-            least[slice] = glm::min(least[slice], boxes.Least[_leaves[i]]);
-            most[slice] = glm::max(most[slice], boxes.Most[_leaves[i]]);
+            least[slice] = glm::min(least[slice], boxes[_leaves[i]].Least);
+            most[slice] = glm::max(most[slice], boxes[_leaves[i]].Most);
         }
         // What lies after each cut, from the far end.
         std::array<float, Slices> after{};
@@ -273,7 +271,7 @@ size_t Mesh::Cut(const TriangleBoxes& boxes, size_t first, size_t last, glm::vec
     const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
     const size_t middle = first + count / 2;
     std::nth_element(begin, _leaves.begin() + static_cast<ptrdiff_t>(middle), end,
-                     [&](uint32_t a, uint32_t b) { return boxes.Centres[a][axis] < boxes.Centres[b][axis]; });
+                     [&](uint32_t a, uint32_t b) { return boxes[a].Centre[axis] < boxes[b].Centre[axis]; });
     return middle;
 }
 

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <vector>
@@ -90,12 +91,13 @@ private:
         uint32_t Triangles = 0;
     };
 
-    // The centre of each triangle, and the corners of the box round it, while the tree is built.
-    struct TriangleBoxes {
-        std::vector<glm::vec3> Centres;
-        std::vector<glm::vec3> Least;
-        std::vector<glm::vec3> Most;
+    // A triangle's centre, and the corners of the box round it, while the tree is built.
+    struct TriangleBox {
+        glm::vec3 Centre{0};
+        glm::vec3 Least{INFINITY};
+        glm::vec3 Most{-INFINITY};
     };
+    using TriangleBoxes = std::vector<TriangleBox>;
 
     void AddVertex(const MeshVertex& vertex);
     // Crosses, given the tree's slack.

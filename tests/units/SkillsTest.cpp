@@ -1,11 +1,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Time.h"
 #include "support/game/ArenaTest.h"
 #include "units/effects/Projectile.h"
 #include "units/effects/UnitAffectedVisualEffect.h"
 #include "units/model/UnitModelController.h"
 #include "units/model/WeaponModelController.h"
 #include "units/skills/IceTowerAttack.h"
+#include "units/skills/PassiveSkill.h"
 #include "units/skills/PlainSkills.h"
 #include "units/skills/WhirlWind.h"
 #include "units/stats/Modifier.h"
@@ -30,6 +32,14 @@ public:
     }
 
     int Hits = 0;
+};
+
+// A skill that only notes the physics steps it is given.
+class Pacer final : public PassiveSkill {
+public:
+    void OnFixedUpdate(float fixedDeltaTime) override { Steps.push_back(fixedDeltaTime); }
+
+    std::vector<float> Steps;
 };
 
 class Skills : public ArenaTest {
@@ -316,6 +326,35 @@ TEST_F(Skills, ChargesRunDownAndRefillOnlyToOne) {
     work.Use(nullptr);
     unit.RemoveSkill("Dig");
     EXPECT_FALSE(unit.IsCasting());
+}
+
+TEST_F(Skills, ALivingUnitsSkillsGetEachPhysicsStepInUnitTimeAndADeadOnesNone) {
+    static const std::vector<Skill::Class> classes = [] {
+        std::vector<Skill::Class> all(Skill::Classes().begin(), Skill::Classes().end());
+        all.push_back(
+            {{"Pacer", {}}, [](SceneObject& object) -> Skill& { return object.AddComponent<Pacer>(); }});
+        return all;
+    }();
+    SkillMetaDef basic;
+    basic.Class = "BasicAttack";
+    SkillMetaDef pacer;
+    pacer.Class = "Pacer";
+    Skill::InitizalizeMeta({basic, pacer}, classes);
+    Unit& knight = MakeUnit("Knight", players);
+    const Pacer& pace = dynamic_cast<Pacer&>(*Teach(knight, R"({"Id": "Pace", "Class": "Pacer"})"));
+
+    RunSeconds(1);
+    EXPECT_EQ(pace.Steps.size(), 60u);
+    EXPECT_THAT(pace.Steps, testing::Each(Time::FixedDeltaTime));
+    // Physics runs in scaled time, and a unit scales its step once more.
+    Time::SetScale(0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(pace.Steps.size(), 90u);
+    EXPECT_EQ(pace.Steps.back(), Time::FixedDeltaTime * 0.5f);
+
+    knight.Die();
+    RunSeconds(1);
+    EXPECT_EQ(pace.Steps.size(), 90u);
 }
 
 TEST_F(Skills, ParametersFeedTheFieldsThatTheirColumnsName) {

@@ -98,8 +98,10 @@ bool Mesh::LineCrosses(glm::vec3 from, glm::vec3 to, float slack) const {
         BuildTree();
     // The branches still to look at, each with the box round the part of the line within it; the root's box
     // holds the mesh's. A branch is tried against that box of its parent's before the line itself: where the
-    // line only dips into the corner of a wide mesh, it rules out most of them at once. Halving the triangles
-    // at each level, the tree is never as deep as this.
+    // line only dips into the corner of a wide mesh, it rules out most of them at once. A walk keeps at most
+    // a branch for each level of the tree and one more, and no tree is as deep as this: each cut leaves at
+    // least an eighth of the triangles on either side in the first UnevenLevels levels, and halves them
+    // below.
     struct Pending {
         uint32_t Branch;
         Reach Within;

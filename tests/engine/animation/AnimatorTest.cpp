@@ -58,11 +58,29 @@ struct Reporter : StateBehaviour {
 // Takes the place of the game's other behaviours in the unit graph.
 struct Bystander : StateBehaviour {};
 
+// Only comes and goes, as most of the game's behaviours do, and so has nothing to do on an update.
+struct Doorman : StateBehaviour {
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override {
+        animator.Object().GetComponent<Diary>()->Note("in");
+    }
+    void OnStateExit(Animator& animator, const AnimatorStateInfo&) override {
+        animator.Object().GetComponent<Diary>()->Note("out");
+    }
+};
+
+struct Ticker : StateBehaviour {
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo&) override {
+        animator.Object().GetComponent<Diary>()->Note("tick");
+    }
+};
+
 class AnimatorTest : public EngineTest {
 protected:
     void RegisterComponents(ComponentRegistry& registry) override {
         registry.Add<Diary>("Diary");
         StateBehaviours::Register<Reporter>("UnitAnimStateBehaviour");
+        StateBehaviours::Register<Doorman>("Doorman");
+        StateBehaviours::Register<Ticker>("Ticker");
         for (const char* name :
              {"UnitActionAnimBehaviour", "UnitAnimVariableStateBehaviour", "UnitHitAnimationBehaviour"}) {
             StateBehaviours::Register(name, [](JsonView) -> StateBehaviourFactory {
@@ -198,6 +216,21 @@ TEST_F(AnimatorTest, EnabledAgainItLeavesItsStateAndStartsOver) {
     animator->Object().SetActive(true);
     RunFrames();
     EXPECT_THAT(diary->Take(), ElementsAre("exit Hit", "enter Stand"));
+}
+
+TEST_F(AnimatorTest, BehavioursWithNothingToDoOnAnUpdateStillComeAndGoAndThoseAfterThemAreUpdatedEachFrame) {
+    Provide("Graph", R"({"States": {"A": {"Clips": ["A"], "Behaviours": {
+        "Doorman": {}, "UnitActionAnimBehaviour": {}, "Ticker": {}}}}})");
+    SceneObject& object = Spawn(R"({"components": {"Diary": {}, "Animator": {"Graph": "Graph"}}})");
+    Diary& notes = *object.GetComponent<Diary>();
+    RunFrames(3);
+    EXPECT_THAT(notes.Take(), ElementsAre("in", "tick", "tick", "tick"));
+
+    object.SetActive(false);
+    RunFrames();
+    object.SetActive(true);
+    RunFrames();
+    EXPECT_THAT(notes.Take(), ElementsAre("out", "in", "tick"));
 }
 
 TEST_F(AnimatorTest, AnyCallbackMayDestroyTheAnimatorAndThoseAfterIt) {

@@ -137,52 +137,63 @@ bool CrossesAnyTriangle(const Mesh& mesh, glm::dvec3 from, glm::dvec3 to) {
     return false;
 }
 
-TEST_F(ModelTest, ALineCrossesAMeshJustWhereItPassesThroughATriangle) {
-    // The boughs of the tree are the largest shipped meshes; the stones lie apart, with gaps between them.
+// A mesh, and points spread round the centre of its box at random, each axis by up to `reach` times the box's
+// size.
+struct AroundMesh {
+    explicit AroundMesh(const Mesh& mesh)
+        : Surface(mesh), Centre((mesh.Least() + mesh.Most()) / 2.0f), Size(mesh.Most() - mesh.Least()) {}
+
+    static float Share(float reach) { return Random::Range(-reach, reach); }
+    glm::vec3 Spread(float reach) const { return Size * glm::vec3(Share(reach), Share(reach), Share(reach)); }
+    glm::vec3 Within(float reach) const { return Centre + Spread(reach); }
+
+    const Mesh& Surface;
+    glm::vec3 Centre;
+    glm::vec3 Size;
+};
+
+// Makes `trials` random trials on each part of the Holy Tree: its boughs are the largest shipped meshes, and
+// its stones lie apart, with gaps between them. A trial says whether its lines crossed the part; more than
+// `fewest` and fewer than `most` of them must, or the trials would tell nothing.
+template <typename Trial>
+void TryEachPartOfTheTree(int trials, int fewest, int most, Trial trial) {
     const std::shared_ptr<const Model> tree = Model::Load("Meshes/Units/HolyTree");
     for (const Model::Part& part : tree->Parts()) {
-        const Mesh& mesh = *part.Surface;
-        const glm::vec3 centre = (mesh.Least() + mesh.Most()) / 2.0f;
-        const glm::vec3 size = mesh.Most() - mesh.Least();
-        const auto share = [] { return Random::Range(-0.8f, 0.8f); };
-        const auto anywhere = [&] { return centre + size * glm::vec3(share(), share(), share()); };
+        const AroundMesh around(*part.Surface);
         int crossings = 0;
-        for (int line = 0; line < 1000; ++line) {
-            const glm::vec3 from = anywhere();
-            const glm::vec3 to = anywhere();
-            const bool crosses = CrossesAnyTriangle(mesh, from, to);
-            EXPECT_EQ(mesh.Crosses(from, to), crosses) << part.Name << ", line " << line;
-            crossings += crosses;
-        }
-        EXPECT_THAT(crossings, testing::AllOf(testing::Gt(100), testing::Lt(900))) << part.Name;
+        for (int index = 0; index < trials; ++index)
+            crossings += trial(around, part.Name + ", trial " + std::to_string(index));
+        EXPECT_THAT(crossings, testing::AllOf(testing::Gt(fewest), testing::Lt(most))) << part.Name;
     }
+}
+
+TEST_F(ModelTest, ALineCrossesAMeshJustWhereItPassesThroughATriangle) {
+    TryEachPartOfTheTree(1000, 100, 900, [](const AroundMesh& around, const std::string& where) {
+        const glm::vec3 from = around.Within(0.8f);
+        const glm::vec3 to = around.Within(0.8f);
+        const bool crosses = CrossesAnyTriangle(around.Surface, from, to);
+        EXPECT_EQ(around.Surface.Crosses(from, to), crosses) << where;
+        return crosses;
+    });
 }
 
 TEST_F(ModelTest, LinesFromOnePointCrossAMeshJustWhereOneOfThemPassesThroughATriangle) {
     // As the camera asks: from afar, to a few points close together, which may all miss the mesh's box, all
     // end inside it, or only some reach it.
-    const std::shared_ptr<const Model> tree = Model::Load("Meshes/Units/HolyTree");
-    for (const Model::Part& part : tree->Parts()) {
-        const Mesh& mesh = *part.Surface;
-        const glm::vec3 centre = (mesh.Least() + mesh.Most()) / 2.0f;
-        const glm::vec3 size = mesh.Most() - mesh.Least();
-        const auto share = [](float reach) { return Random::Range(-reach, reach); };
-        int crossings = 0;
-        for (int bundle = 0; bundle < 300; ++bundle) {
-            const glm::vec3 from = centre + size * glm::vec3(share(3), 3, share(3));
-            const glm::vec3 middle = centre + size * glm::vec3(share(0.9f), share(0.9f), share(0.9f));
-            std::vector<glm::vec3> ends(static_cast<size_t>(Random::Range(1, 10)));
-            bool crosses = false;
-            for (glm::vec3& end : ends) {
-                end = middle + size * glm::vec3(share(0.2f), share(0.2f), share(0.2f));
-                crosses |= CrossesAnyTriangle(mesh, from, end);
-            }
-            EXPECT_EQ(mesh.CrossesAny(from, ends), crosses) << part.Name << ", bundle " << bundle;
-            crossings += crosses;
+    TryEachPartOfTheTree(300, 10, 290, [](const AroundMesh& around, const std::string& where) {
+        const glm::vec3 from =
+            around.Centre + around.Size * glm::vec3(AroundMesh::Share(3), 3, AroundMesh::Share(3));
+        const glm::vec3 middle = around.Within(0.9f);
+        std::vector<glm::vec3> ends(static_cast<size_t>(Random::Range(1, 10)));
+        bool crosses = false;
+        for (glm::vec3& end : ends) {
+            end = middle + around.Spread(0.2f);
+            crosses |= CrossesAnyTriangle(around.Surface, from, end);
         }
-        EXPECT_THAT(crossings, testing::AllOf(testing::Gt(10), testing::Lt(290))) << part.Name;
-        EXPECT_FALSE(mesh.CrossesAny(centre + size, {}));
-    }
+        EXPECT_EQ(around.Surface.CrossesAny(from, ends), crosses) << where;
+        EXPECT_FALSE(around.Surface.CrossesAny(from, {})) << where;
+        return crosses;
+    });
 }
 
 TEST(GroundTest, PathsAreCutIntoTheGroundWithNoGapOrOverlap) {

@@ -7,11 +7,15 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "rules/storage/StorageModule.h"
+#include "screens/inventory/TrashBucket.h"
 #include "support/game/GameTest.h"
+#include "units/equipment/EquipmentManager.h"
 #include "units/items/InventoryManager.h"
 #include "units/items/ItemModelController.h"
 #include "units/items/ItemToss.h"
 #include "units/items/PickableItem.h"
+#include "units/model/UnitModelController.h"
 #include "units/unit/GameUnit.h"
 #include "world/night/HolyTree.h"
 #include "world/night/TowerDefenseContainer.h"
@@ -21,16 +25,27 @@ namespace {
 
 class CampItemsTest : public GameTest {
 protected:
-    // A coin popping out as loot does, at the point and away from it.
-    static Ref<PickableItem> Toss(glm::vec3 at, glm::vec3 outward) {
+    // A coin lying still at the point.
+    static PickableItem& Lay(glm::vec3 at) {
         const ItemDef& coin = Resolve<Definitions>()->ItemDefDict.At("Coin");
         const PickableItem& base = *Resolve<AssetsContainer>()->PickableItemBasePref();
-        PickableItem& item =
-            PickableItem::Spawn(base, {coin.Id, 1, coin.Durability},
-                                *ItemModelController::LoadTemplate(*Resolve<IResourceLoaderService>(), coin),
-                                at, PickableItem::RandomYaw());
+        return PickableItem::Spawn(
+            base, {coin.Id, 1, coin.Durability},
+            *ItemModelController::LoadTemplate(*Resolve<IResourceLoaderService>(), coin), at,
+            PickableItem::RandomYaw());
+    }
+
+    // A coin popping out as loot does, at the point and away from it.
+    static Ref<PickableItem> Toss(glm::vec3 at, glm::vec3 outward) {
+        PickableItem& item = Lay(at);
         ItemToss{}.Apply(item, outward);
         return &item;
+    }
+
+    // Along the ground, from the hero's middle.
+    static float DistanceFromHero(const PickableItem& item) {
+        const glm::vec3 offset = item.Object().Position() - Hero().Position();
+        return std::hypot(offset.x, offset.z);
     }
 
     // By the arrow keys, as a player would, until he has it or has given up.
@@ -92,6 +107,69 @@ TEST_F(CampItemsTest, EveryItemHasAnIconAndCanBeDroppedAndPickedUpAgain) {
         bag.TryPick(*item, true);
         RunFrames();
         EXPECT_FALSE(item);
+    }
+}
+
+// Under the camp's camera, the coins that are drawn at the hero's feet lie up to 2 m or so from his middle.
+constexpr float Reach = 1.8f;
+
+TEST_F(CampItemsTest, TheHeroPicksUpWhatLiesWithinHisReachOnEverySideAndNothingFarther) {
+    BootCamp();
+    const glm::vec3 hero = Hero().Position();
+    for (const float distance : {0.0f, 1.0f, Reach - 0.1f, Reach + 0.1f, Reach + 0.6f}) {
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            SCOPED_TRACE(fmt::format("{} m off, bearing {}", distance, bearing));
+            const float angle = glm::radians(static_cast<float>(bearing));
+            const int before = CountInBag("Coin");
+            const Ref<PickableItem> coin =
+                &Lay(hero + glm::vec3(std::sin(angle), 0, std::cos(angle)) * distance);
+            RunSeconds(0.5);
+            const bool within = distance < Reach;
+            EXPECT_EQ(!coin, within);
+            EXPECT_EQ(CountInBag("Coin") - before, within ? 1 : 0);
+            if (!coin)
+                continue;
+            EXPECT_NEAR(coin->Object().Position().y, hero.y, 0.02f) << "it lies on the ground";
+            EXPECT_NEAR(DistanceFromHero(*coin), distance, 0.02f);
+            DestroyImmediately(coin->Object());
+        }
+    }
+}
+
+TEST_F(CampItemsTest, WhatTheHeroDropsFromAnyOfHisPanelsLandsOutOfHisReach) {
+    // It leaves his chest just beyond his body, and may be picked up from the first moment: were it
+    // within his reach there, on its way or where it lands, he would take it straight back.
+    BootCamp();
+    const Game::Unit& hero = Hero();
+    const glm::vec3 chest = hero.Model().GetPosition(UnitKeyPoints::Chest);
+    const StorageModule& storage = *Resolve<StorageModule>();
+    EquipmentManager& equipment = *Scene::Find<EquipmentManager>();
+    // The bag and the trash bucket drop coins, the figure the sword that he wears from the start.
+    const std::array<std::pair<StorageManager*, int>, 3> slots{
+        {{&*Resolve<InventoryManager>(), 0},
+         {&equipment, equipment.GetStorageSlotIndex("Weapon")},
+         {Scene::Find<TrashBucketManager>(), 0}}};
+    for (const auto& [manager, slot] : slots) {
+        const std::string& storageId = manager->StorageId();
+        const ItemData item =
+            storage.IsEmpty(storageId, slot) ? ItemData{"Coin", 5, 1} : storage.GetData(storageId, slot);
+        for (int bearing = 0; bearing < 360; bearing += 45) {
+            SCOPED_TRACE(fmt::format("{} from the {}, bearing {}", item.id, storageId, bearing));
+            if (storage.IsEmpty(storageId, slot))
+                SharedLogicCommand::StorageModule::Insert(item.id, item.stack, item.durability, storageId,
+                                                          slot);
+            const float angle = glm::radians(static_cast<float>(bearing));
+            const Ref<PickableItem> dropped =
+                manager->TryDrop(slot, chest, hero.Def().BodySize, {std::sin(angle), std::cos(angle)});
+            ASSERT_TRUE(dropped);
+            EXPECT_FALSE(RunUntil([&] { return !dropped; }, 3)) << "taken back";
+            if (!dropped)
+                continue;
+            EXPECT_NEAR(dropped->Object().Position().y, hero.Position().y, 0.02f);
+            EXPECT_GT(DistanceFromHero(*dropped), Reach + 0.25f) << "a step back would take it";
+            EXPECT_TRUE(storage.IsEmpty(storageId, slot));
+            DestroyImmediately(dropped->Object());
+        }
     }
 }
 

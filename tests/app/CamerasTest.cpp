@@ -115,6 +115,46 @@ TEST_F(Cameras, WhatStandsBetweenTheEyeAndTheHeroOrAFoeNearHimGivesWay) {
         EXPECT_EQ(fade(name), 1) << name;
 }
 
+TEST_F(Cameras, TheFaderFindsTheSceneryAgainOnceItMovesChangesComesOrLeavesTheWatched) {
+    Provide("Meshes/Body", R"({"shapes": [{"box": [0.6, 1.8, 0.6], "on": [0, 0, 0]}]})");
+    Provide("Meshes/Wall", R"({"shapes": [{"box": [4, 6, 0.4], "on": [0, 0, 0]}]})");
+    // A stone well below every sight line.
+    Provide("Meshes/Stone", R"({"shapes": [{"box": [0.4, 0.1, 0.4], "on": [0, 0, 0]}]})");
+    const SceneObject& root = Spawn(R"({"children": [
+        {"name": "Hero", "layer": "Units", "model": "Meshes/Body"},
+        {"name": "Eye", "components": {"SimpleFollowCamera": {"target": "#Hero", "offset": [0, 10, -10]},
+         "OccluderFader": {"Watched": ["Units"], "Occluders": ["Obstacles"], "Opacity": 0.25, "FadeTime": 0.5}}},
+        {"name": "Moved", "layer": "Obstacles", "model": "Meshes/Wall", "position": [9, 0, -3]},
+        {"name": "Raised", "layer": "Obstacles", "model": "Meshes/Stone", "position": [0, 0, -2]},
+        {"name": "Relayered", "model": "Meshes/Wall", "position": [0, 0, -3.5]},
+        {"name": "Carrier", "layer": "Units", "position": [30, 0, 0], "children": [
+            {"name": "Dropped", "layer": "Obstacles", "model": "Meshes/Wall"}]},
+        {"name": "Shown", "active": false, "layer": "Obstacles", "model": "Meshes/Wall", "position": [0, 0, -4.5]}]})");
+    SceneObject& shown = *root.FindChild("Shown");
+    SceneObject& dropped = *root.FindChild("Carrier/Dropped");
+    // Each comes into the way by another road, alone, while the hero stands still.
+    const std::pair<SceneObject*, std::function<void(SceneObject&)>> roads[]{
+        {root.FindChild("Moved"),
+         [](SceneObject& wall) {
+             wall.SetPosition({0, 0, -3});
+         }},
+        {root.FindChild("Raised"),
+         [](SceneObject& wall) { wall.GetComponent<ModelRenderer>()->SetModel(Model::Load("Meshes/Wall")); }},
+        {root.FindChild("Relayered"), [](SceneObject& wall) { wall.SetLayer(*FindLayer("Obstacles")); }},
+        {&dropped, [](SceneObject& wall) { wall.SetParent(nullptr); }},
+        {&shown, [](SceneObject& wall) { wall.SetActive(true); }},
+    };
+    dropped.SetLocalPosition({-30, 0, -4});
+    RunSeconds(1);
+    for (const auto& [wall, bringIntoTheWay] : roads) {
+        const ModelRenderer& renderer = *wall->GetComponent<ModelRenderer>();
+        EXPECT_EQ(renderer.Fade(0), 1) << wall->Name();
+        bringIntoTheWay(*wall);
+        RunSeconds(1);
+        EXPECT_EQ(renderer.Fade(0), 0.25) << wall->Name();
+    }
+}
+
 TEST_F(Cameras, TheFaderTakesNothingFromTheHeapOnceItHasSeenTheWay) {
     Provide("Meshes/Body", R"({"shapes": [{"box": [0.6, 1.8, 0.6], "on": [0, 0, 0]}]})");
     Provide("Meshes/Wall", R"({"shapes": [{"box": [2, 6, 0.4], "on": [0, 0, 0]}]})");

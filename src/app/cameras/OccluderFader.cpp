@@ -42,24 +42,37 @@ constexpr float RoundingRoom = 1e-3f;
 
 } // namespace
 
+void OccluderFader::Sort() {
+    const Sorting sorting{.Renderers = ModelRenderer::AllStamp(),
+                          .Layers = SceneObject::LayersStamp(),
+                          .Watched = Watched,
+                          .Occluders = Occluders};
+    if (_sorting == sorting)
+        return;
+    _sorting = sorting;
+    _watched.clear();
+    _occluders.clear();
+    for (ModelRenderer* model : ModelRenderer::All()) {
+        const SceneObject& object = model->Object();
+        if (IsUnder(object, Watched))
+            _watched.push_back(model);
+        else if (Occluders.Contains(object.Layer()))
+            _occluders.push_back(model);
+    }
+}
+
 void OccluderFader::Survey(const SceneObject* target, glm::vec3 eye) {
     _points.clear();
     _bodies.clear();
-    _occluders.clear();
-    if (target) {
-        _points.push_back(target->Position() + glm::vec3(0, TargetHeight, 0));
-        AddBody({.Bounds = {_points.back(), 0}, .First = 0, .Count = 1}, eye);
-    }
+    if (!target)
+        return;
+    _points.push_back(target->Position() + glm::vec3(0, TargetHeight, 0));
+    AddBody({.Bounds = {_points.back(), 0}, .First = 0, .Count = 1}, eye);
     const glm::vec3 side = Object().Right();
-    for (ModelRenderer* model : ModelRenderer::All()) {
-        const SceneObject& object = model->Object();
-        if (!IsUnder(object, Watched)) {
-            if (Occluders.Contains(object.Layer()))
-                _occluders.push_back(model);
-        } else if (target && model->GetModel() &&
-                   MathUtils::DistanceXZ(object.Position(), target->Position()) <= Radius) {
+    for (const ModelRenderer* model : _watched) {
+        if (model->GetModel() &&
+            MathUtils::DistanceXZ(model->Object().Position(), target->Position()) <= Radius)
             AddSightPoints(*model, eye, side);
-        }
     }
 }
 
@@ -112,7 +125,8 @@ void OccluderFader::FadeBlocking(ModelRenderer& renderer, const Segment& sightli
     renderer.ForEachPiece(
         [&](const std::shared_ptr<const Mesh>& mesh, const SceneObject& place, size_t slot) {
             const float fade = renderer.Fade(slot);
-            const Body* hidden = Hidden(*mesh, place.WorldMatrix(), sightline, sightRadius);
+            const Body* hidden = Hidden(*mesh, renderer.PieceBounds(*mesh, place, slot), place.WorldMatrix(),
+                                        sightline, sightRadius);
             if (hidden && std::ranges::find(_hidden, hidden->Model) == _hidden.end())
                 _hidden.push_back(hidden->Model);
             const float goal = hidden ? Opacity : 1;
@@ -121,11 +135,11 @@ void OccluderFader::FadeBlocking(ModelRenderer& renderer, const Segment& sightli
         });
 }
 
-const OccluderFader::Body* OccluderFader::Hidden(const Mesh& mesh, const glm::mat4& transform,
-                                                 const Segment& sightline, float sightRadius) const {
+const OccluderFader::Body* OccluderFader::Hidden(const Mesh& mesh, const BoundingSphere& bounds,
+                                                 const glm::mat4& transform, const Segment& sightline,
+                                                 float sightRadius) const {
     if (_points.empty())
         return nullptr;
-    const BoundingSphere bounds = mesh.Bounds().Transformed(transform);
     // Every sight line lies within the cone from the eye to the sphere round the points, and so within reach
     // of the line to its centre: most of the scenery is seen to be out of the way at once.
     if (!BoundingSphere{bounds.Centre, bounds.Radius + sightRadius}.Meets(sightline))
@@ -153,6 +167,7 @@ const OccluderFader::Body* OccluderFader::Hidden(const Mesh& mesh, const glm::ma
 void OccluderFader::OnLateFrame() {
     const SimpleFollowCamera* follower = Object().GetComponent<SimpleFollowCamera>();
     const glm::vec3 eye = Object().Position();
+    Sort();
     Survey(follower ? follower->target.Get() : nullptr, eye);
     PutLastHiddenFirst();
     const BoundingSphere sight = _bodies.empty() ? BoundingSphere() : Sight();

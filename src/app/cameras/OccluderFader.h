@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <vector>
 
 class ModelRenderer;
@@ -44,9 +45,20 @@ private:
         size_t Count = 0;
     };
 
+    // What sorted the models into the watched and the scenery.
+    struct Sorting {
+        uint32_t Renderers = 0;
+        uint32_t Layers = 0;
+        LayerMask Watched;
+        LayerMask Occluders;
+        bool operator==(const Sorting&) const = default;
+    };
+
     void OnLateFrame() override;
-    // Sorts the models, in one walk of the scene, into the watched, of which those near the target add their
-    // points, and the scenery that may give way.
+    // Sorts the models, in one walk of the scene, into the watched and the scenery that may give way, unless
+    // nothing that decides it has changed since the last time.
+    void Sort();
+    // Of the watched, those near the target add their points.
     void Survey(const SceneObject* target, glm::vec3 eye);
     // A few points on a watched model, from its feet to its head, across the view.
     void AddSightPoints(const ModelRenderer& model, glm::vec3 eye, glm::vec3 side);
@@ -59,14 +71,18 @@ private:
     void PutLastHiddenFirst();
     void FadeBlocking(ModelRenderer& renderer, const Segment& sightline, float sightRadius, float step);
     // The body that the piece hides, if any.
-    const Body* Hidden(const Mesh& mesh, const glm::mat4& transform, const Segment& sightline,
-                       float sightRadius) const;
+    const Body* Hidden(const Mesh& mesh, const BoundingSphere& bounds, const glm::mat4& transform,
+                       const Segment& sightline, float sightRadius) const;
 
-    // Filled afresh each frame: the points that must be seen, body after body, and the scenery. They are kept
-    // only so that a steady frame takes nothing from the heap.
+    // In the order of ModelRenderer::All().
+    std::vector<const ModelRenderer*> _watched;
+    std::vector<ModelRenderer*> _occluders;
+    // What they were last sorted by; none before the first frame.
+    std::optional<Sorting> _sorting;
+    // Filled afresh each frame: the points that must be seen, body after body. They are kept only so that a
+    // steady frame takes nothing from the heap.
     std::vector<glm::vec3> _points;
     std::vector<Body> _bodies;
-    std::vector<ModelRenderer*> _occluders;
     // The models of the bodies that pieces stood in front of in the last frame, and in this one so far; the
     // target's is null. Their order only speeds the search, and has no bearing on what fades.
     std::vector<const ModelRenderer*> _lastHidden;

@@ -10,6 +10,7 @@
 namespace {
 
 Global<std::vector<ModelRenderer*>> modelRenderers;
+Global<uint32_t> modelRenderersStamp;
 
 } // namespace
 
@@ -17,10 +18,14 @@ const std::vector<ModelRenderer*>& ModelRenderer::All() {
     return *modelRenderers;
 }
 
+uint32_t ModelRenderer::AllStamp() {
+    return *modelRenderersStamp;
+}
+
 void ModelRenderer::Expand(SceneObject& object, JsonView model) {
     // A node that starts from another template may swap its model, and keeps the parts that both have.
     ModelRenderer& renderer = object.GetOrAddComponent<ModelRenderer>();
-    renderer._parts.clear();
+    renderer.ChangePieces();
     ReadJson(model, renderer._model);
     if (!renderer._model)
         return;
@@ -46,9 +51,26 @@ std::optional<ModelRenderer::Extent> ModelRenderer::BodyExtent() const {
 
 void ModelRenderer::SetModel(std::shared_ptr<const Model> model) {
     _model = {std::move(model)};
-    _parts.clear();
+    ChangePieces();
     // The slots now name other pieces, which were never asked to give way.
     _fades.clear();
+}
+
+void ModelRenderer::ChangePieces() {
+    _parts.clear();
+    _placedFirst = {};
+    _placedParts.clear();
+}
+
+const BoundingSphere& ModelRenderer::PieceBounds(const Mesh& mesh, const SceneObject& place,
+                                                 size_t slot) const {
+    if (slot > _placedParts.size())
+        _placedParts.resize(slot);
+    PlacedBounds& placed = slot == 0 ? _placedFirst : _placedParts[slot - 1];
+    const uint32_t stamp = place.TransformStamp();
+    if (placed.Stamp != stamp)
+        placed = {stamp, mesh.Bounds().Transformed(place.WorldMatrix())};
+    return placed.Bounds;
 }
 
 std::vector<ModelRenderer::Piece> ModelRenderer::Pieces() const {
@@ -62,11 +84,13 @@ std::vector<ModelRenderer::Piece> ModelRenderer::Pieces() const {
 void ModelRenderer::OnEnable() {
     Renderer::OnEnable();
     modelRenderers->push_back(this);
+    ++*modelRenderersStamp;
 }
 
 void ModelRenderer::OnDisable() {
     Renderer::OnDisable();
     std::erase(*modelRenderers, this);
+    ++*modelRenderersStamp;
 }
 
 void ModelRenderer::SetFade(size_t slot, float fade) {
@@ -80,16 +104,18 @@ void ModelRenderer::SetFade(size_t slot, float fade) {
 
 void ModelRenderer::Submit(DrawList& list) {
     ForEachPiece([&](const auto& mesh, const SceneObject& place, size_t slot) {
-        SubmitMesh(list, *mesh, place, Fade(slot));
+        SubmitMesh(list, *mesh, place, slot);
     });
 }
 
-void ModelRenderer::SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place, float fade) const {
+void ModelRenderer::SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place,
+                               size_t slot) const {
     const glm::mat4& transform = place.WorldMatrix();
-    const auto visibility = list.See(mesh.Bounds().Transformed(transform), CastsShadow);
+    const auto visibility = list.See(PieceBounds(mesh, place, slot), CastsShadow);
     if (!visibility)
         return;
     const Material material = GetMaterial();
+    const float fade = Fade(slot);
     if (fade >= 1) {
         list.AddMesh(mesh, transform, material, visibility);
         return;

@@ -30,6 +30,8 @@ public:
     static void Expand(SceneObject& object, JsonView model);
     // Those that are active and enabled, in the order of Renderer::All().
     static const std::vector<ModelRenderer*>& All();
+    // Differs from an earlier reading whenever a renderer has since joined All() or left it.
+    static uint32_t AllStamp();
 
     bool CastsShadow = true;
 
@@ -42,6 +44,9 @@ public:
     std::vector<Piece> Pieces() const;
     // The same without a copy: calls visit(mesh, place, slot) for each, with the mesh as a shared pointer.
     void ForEachPiece(auto visit) const;
+    // Where a piece that ForEachPiece visits reaches in the world. It is worked out again only once the
+    // piece's object has moved, as most scenery stands still.
+    const BoundingSphere& PieceBounds(const Mesh& mesh, const SceneObject& place, size_t slot) const;
     // How much of a piece shows, from 0 to 1, leaving its shadow as it is. It clears the view of what stands
     // behind, so it is set by code every frame rather than by data.
     float Fade(size_t slot) const { return slot < _fades.size() ? _fades[slot] : 1; }
@@ -61,13 +66,27 @@ protected:
     void OnDisable() override;
 
 private:
-    void SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place, float fade) const;
+    void SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place, size_t slot) const;
+
+    // Forgets what was worked out for the pieces, which now are others.
+    void ChangePieces();
+
+    // A piece's world bounds, and the placing of its object that they were worked out for.
+    struct PlacedBounds {
+        // None is ever 0.
+        uint32_t Stamp = 0;
+        BoundingSphere Bounds;
+    };
 
     ModelAsset _model;
     // In the order of the model's parts.
     std::vector<Ref<SceneObject>> _parts;
     // By slot; those past the end are 1.
     std::vector<float> _fades;
+    // Of slot 0, and then of the others, each of which names one mesh on one object until the pieces change.
+    // The first is apart so that a model in one piece takes nothing from the heap for it.
+    mutable PlacedBounds _placedFirst;
+    mutable std::vector<PlacedBounds> _placedParts;
 };
 
 void ModelRenderer::ForEachPiece(auto visit) const {

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "base/Global.h"
 #include "base/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/IHierarchyListener.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 
 namespace {
+
+Global<uint32_t> layersStamp;
 
 // Splits the first name off a path.
 std::string_view TakeName(std::string_view& path) {
@@ -40,10 +43,19 @@ std::string SceneObject::Path() const {
     return _parent ? _parent->Path() + '/' + _name : _name;
 }
 
-void SceneObject::SetLayerRecursively(int layer) {
+void SceneObject::SetLayer(int layer) {
     _layer = layer;
+    ++*layersStamp;
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (SceneObject* child : _children)
         child->SetLayerRecursively(layer);
+}
+
+uint32_t SceneObject::LayersStamp() {
+    return *layersStamp;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -66,6 +78,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         throw std::logic_error(Path() + " cannot be moved into or out of a template");
 
     const WorldTransform before = World();
+    ++*layersStamp;
     _isPersistent = Root()._isPersistent;
     if (_parent)
         _parent->MarkReshaped();

@@ -31,8 +31,12 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
+    // Differs from an earlier reading whenever any object's layer has since been set, or any object has been
+    // given another parent: what an object's layer and those of its parents decide holds for as long as this
+    // does.
+    static uint32_t LayersStamp();
 
     // The object's own flag. It takes part in the game only when all its parents are active too.
     bool IsActive() const { return _isActive; }

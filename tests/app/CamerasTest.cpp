@@ -129,7 +129,9 @@ TEST_F(Cameras, TheFaderFindsTheSceneryAgainOnceItMovesChangesComesOrLeavesTheWa
         {"name": "Relayered", "model": "Meshes/Wall", "position": [0, 0, -3.5]},
         {"name": "Carrier", "layer": "Units", "position": [30, 0, 0], "children": [
             {"name": "Dropped", "layer": "Obstacles", "model": "Meshes/Wall"}]},
-        {"name": "Shown", "active": false, "layer": "Obstacles", "model": "Meshes/Wall", "position": [0, 0, -4.5]}]})");
+        {"name": "Shown", "active": false, "layer": "Obstacles", "model": "Meshes/Wall", "position": [0, 0, -4.5]},
+        {"name": "Turned", "layer": "Obstacles", "model": "Meshes/Wall", "position": [0, 0, -2.5],
+         "rotation": [0, 150, 0], "scale": [0.5, 1, 1]}]})");
     SceneObject& shown = *root.FindChild("Shown");
     SceneObject& dropped = *root.FindChild("Carrier/Dropped");
     // Each comes into the way by another road, alone, while the hero stands still.
@@ -146,6 +148,8 @@ TEST_F(Cameras, TheFaderFindsTheSceneryAgainOnceItMovesChangesComesOrLeavesTheWa
     };
     dropped.SetLocalPosition({-30, 0, -4});
     RunSeconds(1);
+    // A piece that is turned and stretched is seen where it stands.
+    EXPECT_EQ(root.FindChild("Turned")->GetComponent<ModelRenderer>()->Fade(0), 0.25);
     for (const auto& [wall, bringIntoTheWay] : roads) {
         const ModelRenderer& renderer = *wall->GetComponent<ModelRenderer>();
         EXPECT_EQ(renderer.Fade(0), 1) << wall->Name();

@@ -34,11 +34,32 @@ bool IsUnder(const SceneObject& object, LayerMask layers) {
     return false;
 }
 
-// The grid is even about its middle point, which is the centre of a sphere round it. The sphere is this much
-// wider, in metres, than the farthest point, for the rounding of the points.
+// The grid is even about its middle point, which is the centre of a sphere and of a box round it. Both are
+// this much wider, in metres, than the farthest point, for the rounding of the points.
 static_assert(std::size(SightHeights) == 3 && SightHeights[0] + SightHeights[2] == 2 * SightHeights[1]);
 static_assert(std::size(SightReaches) == 3 && SightReaches[0] == -SightReaches[2] && SightReaches[1] == 0);
 constexpr float RoundingRoom = 1e-3f;
+
+// A box round a piece in the world, wider than its own by far more than the rounding of bringing a sight line
+// into the piece's space could move the line: what keeps out of it cannot be found to cross the piece there.
+struct WorldBox {
+    glm::vec3 Least{0};
+    glm::vec3 Most{0};
+
+    static WorldBox Around(const Mesh& mesh, const glm::mat4& transform) {
+        const glm::vec3 centre = transform * glm::vec4((mesh.Least() + mesh.Most()) / 2.0f, 1);
+        const glm::vec3 half = (mesh.Most() - mesh.Least()) / 2.0f;
+        glm::vec3 reach = glm::abs(glm::vec3(transform[0])) * half.x +
+                          glm::abs(glm::vec3(transform[1])) * half.y +
+                          glm::abs(glm::vec3(transform[2])) * half.z;
+        const glm::vec3 far = glm::abs(centre) + reach;
+        reach += 1e-3f * (1 + std::max({far.x, far.y, far.z}));
+        return {centre - reach, centre + reach};
+    }
+    bool Meets(glm::vec3 least, glm::vec3 most) const {
+        return glm::all(glm::lessThanEqual(least, Most)) && glm::all(glm::lessThanEqual(Least, most));
+    }
+};
 
 } // namespace
 
@@ -67,7 +88,7 @@ void OccluderFader::Survey(const SceneObject* target, glm::vec3 eye) {
     if (!target)
         return;
     _points.push_back(target->Position() + glm::vec3(0, TargetHeight, 0));
-    AddBody({.Bounds = {_points.back(), 0}, .First = 0, .Count = 1}, eye);
+    AddBody({.Bounds = {_points.back(), 0}, .First = 0, .Count = 1}, eye, glm::vec3(0));
     const glm::vec3 side = Object().Right();
     for (const ModelRenderer* model : _watched) {
         if (model->GetModel() &&
@@ -90,11 +111,14 @@ void OccluderFader::AddSightPoints(const ModelRenderer& model, glm::vec3 eye, gl
     const glm::vec3 reach = across * SightReaches[2];
     const float radius = std::max(glm::length(rise + reach), glm::length(rise - reach));
     const BoundingSphere bounds{_points[first + PointsOfABody / 2], radius + RoundingRoom};
-    AddBody({.Model = &model, .Bounds = bounds, .First = first, .Count = PointsOfABody}, eye);
+    const glm::vec3 extent = glm::abs(rise) + glm::abs(reach) + RoundingRoom;
+    AddBody({.Model = &model, .Bounds = bounds, .First = first, .Count = PointsOfABody}, eye, extent);
 }
 
-void OccluderFader::AddBody(Body body, glm::vec3 eye) {
+void OccluderFader::AddBody(Body body, glm::vec3 eye, glm::vec3 extent) {
     body.Sightline = Segment(eye, body.Bounds.Centre);
+    body.Least = glm::min(eye, body.Bounds.Centre - extent);
+    body.Most = glm::max(eye, body.Bounds.Centre + extent);
     _bodies.push_back(body);
 }
 
@@ -122,39 +146,43 @@ void OccluderFader::PutLastHiddenFirst() {
 
 void OccluderFader::FadeBlocking(ModelRenderer& renderer, const Segment& sightline, float sightRadius,
                                  float step) {
-    renderer.ForEachPiece(
-        [&](const std::shared_ptr<const Mesh>& mesh, const SceneObject& place, size_t slot) {
-            const float fade = renderer.Fade(slot);
-            const Body* hidden = Hidden(*mesh, renderer.PieceBounds(*mesh, place, slot), place.WorldMatrix(),
-                                        sightline, sightRadius);
-            if (hidden && std::ranges::find(_hidden, hidden->Model) == _hidden.end())
-                _hidden.push_back(hidden->Model);
-            const float goal = hidden ? Opacity : 1;
-            if (fade != goal)
-                renderer.SetFade(slot, Approach(fade, goal, step));
-        });
+    renderer.ForEachPiece([&](const std::shared_ptr<const Mesh>& mesh, const SceneObject& place,
+                              size_t slot) {
+        const BoundingSphere& bounds = renderer.PieceBounds(*mesh, place, slot);
+        // Every sight line lies within the cone from the eye to the sphere round the points, and so within
+        // reach of the line to its centre: most of the scenery is seen to be out of the way at once.
+        const bool isNear =
+            !_points.empty() && BoundingSphere{bounds.Centre, bounds.Radius + sightRadius}.Meets(sightline);
+        const float fade = renderer.Fade(slot);
+        if (!isNear && fade == 1)
+            return;
+        const Body* hidden = isNear ? Hidden(*mesh, bounds, place.WorldMatrix(), sightline.From) : nullptr;
+        if (hidden && std::ranges::find(_hidden, hidden->Model) == _hidden.end())
+            _hidden.push_back(hidden->Model);
+        const float goal = hidden ? Opacity : 1;
+        if (fade != goal)
+            renderer.SetFade(slot, Approach(fade, goal, step));
+    });
 }
 
 const OccluderFader::Body* OccluderFader::Hidden(const Mesh& mesh, const BoundingSphere& bounds,
-                                                 const glm::mat4& transform, const Segment& sightline,
-                                                 float sightRadius) const {
-    if (_points.empty())
-        return nullptr;
-    // Every sight line lies within the cone from the eye to the sphere round the points, and so within reach
-    // of the line to its centre: most of the scenery is seen to be out of the way at once.
-    if (!BoundingSphere{bounds.Centre, bounds.Radius + sightRadius}.Meets(sightline))
-        return nullptr;
+                                                 const glm::mat4& transform, glm::vec3 eye) const {
     // Only a piece that some body's lines come near is brought into its own space, once. The lines to a
-    // body's points lie within the same kind of cone as all of them, round the line to the body.
+    // body's points lie within the same kind of cone as all of them, round the line to the body, and within
+    // the box round the eye and the points, which keeps out of a low piece, or one aside, more often.
     std::optional<glm::mat4> inverse;
     glm::vec3 from(0);
+    WorldBox box;
     for (const Body& body : _bodies) {
         if (!BoundingSphere{bounds.Centre, bounds.Radius + body.Bounds.Radius}.Meets(body.Sightline))
             continue;
         if (!inverse) {
             inverse = glm::inverse(transform);
-            from = *inverse * glm::vec4(sightline.From, 1);
+            from = *inverse * glm::vec4(eye, 1);
+            box = WorldBox::Around(mesh, transform);
         }
+        if (!box.Meets(body.Least, body.Most))
+            continue;
         std::array<glm::vec3, PointsOfABody> ends;
         for (size_t i = 0; i < body.Count; ++i)
             ends[i] = *inverse * glm::vec4(_points[body.First + i], 1);

@@ -41,6 +41,9 @@ private:
         BoundingSphere Bounds;
         // From the eye to the middle of the bounds.
         Segment Sightline;
+        // The box round the eye and the points, and so round all the lines to them.
+        glm::vec3 Least{0};
+        glm::vec3 Most{0};
         size_t First = 0;
         size_t Count = 0;
     };
@@ -62,7 +65,8 @@ private:
     void Survey(const SceneObject* target, glm::vec3 eye);
     // A few points on a watched model, from its feet to its head, across the view.
     void AddSightPoints(const ModelRenderer& model, glm::vec3 eye, glm::vec3 side);
-    void AddBody(Body body, glm::vec3 eye);
+    // `extent` is how far the points reach from the middle of the bounds along each axis.
+    void AddBody(Body body, glm::vec3 eye, glm::vec3 extent);
     // A sphere round those of the bodies, and so round all the points, of which there is at least one. It is
     // wider than the least such sphere, which does no harm: it only rules out what no sight line comes near.
     BoundingSphere Sight() const;
@@ -70,9 +74,9 @@ private:
     // from one frame to the next, a piece in the way is then mostly seen to be so at the first body it hides.
     void PutLastHiddenFirst();
     void FadeBlocking(ModelRenderer& renderer, const Segment& sightline, float sightRadius, float step);
-    // The body that the piece hides, if any.
+    // The body that the piece, which some sight line comes near, hides, if any.
     const Body* Hidden(const Mesh& mesh, const BoundingSphere& bounds, const glm::mat4& transform,
-                       const Segment& sightline, float sightRadius) const;
+                       glm::vec3 eye) const;
 
     // In the order of ModelRenderer::All().
     std::vector<const ModelRenderer*> _watched;

@@ -62,14 +62,12 @@ void ModelRenderer::ChangePieces() {
     _placedParts.clear();
 }
 
-const BoundingSphere& ModelRenderer::PieceBounds(const Mesh& mesh, const SceneObject& place,
+const BoundingSphere& ModelRenderer::PlaceBounds(const Mesh& mesh, const SceneObject& place,
                                                  size_t slot) const {
     if (slot > _placedParts.size())
         _placedParts.resize(slot);
     PlacedBounds& placed = slot == 0 ? _placedFirst : _placedParts[slot - 1];
-    const uint32_t stamp = place.TransformStamp();
-    if (placed.Stamp != stamp)
-        placed = {stamp, mesh.Bounds().Transformed(place.WorldMatrix())};
+    placed = {place.TransformStamp(), mesh.Bounds().Transformed(place.WorldMatrix())};
     return placed.Bounds;
 }
 

@@ -67,6 +67,8 @@ protected:
 
 private:
     void SubmitMesh(DrawList& list, const Mesh& mesh, const SceneObject& place, size_t slot) const;
+    // PieceBounds, once they must be worked out.
+    const BoundingSphere& PlaceBounds(const Mesh& mesh, const SceneObject& place, size_t slot) const;
 
     // Forgets what was worked out for the pieces, which now are others.
     void ChangePieces();
@@ -88,6 +90,15 @@ private:
     mutable PlacedBounds _placedFirst;
     mutable std::vector<PlacedBounds> _placedParts;
 };
+
+inline const BoundingSphere& ModelRenderer::PieceBounds(const Mesh& mesh, const SceneObject& place,
+                                                        size_t slot) const {
+    const PlacedBounds* placed = slot == 0                     ? &_placedFirst
+                                 : slot <= _placedParts.size() ? &_placedParts[slot - 1]
+                                                               : nullptr;
+    return placed && placed->Stamp == place.TransformStamp() ? placed->Bounds
+                                                             : PlaceBounds(mesh, place, slot);
+}
 
 void ModelRenderer::ForEachPiece(auto visit) const {
     if (!_model)

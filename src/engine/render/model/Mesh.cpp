@@ -82,14 +82,17 @@ bool Mesh::CrossesAny(glm::vec3 from, std::span<const glm::vec3> ends) const {
     for (const glm::vec3 end : ends)
         all.Add(end);
     const float slack = Slack();
-    if (!all.Overlaps(_least - slack, _most + slack))
+    const glm::vec3 least = _least - slack;
+    const glm::vec3 most = _most + slack;
+    if (!all.Overlaps(least, most))
         return false;
-    return std::ranges::any_of(ends, [&](glm::vec3 to) { return LineCrosses(from, to, slack); });
+    // Each line is then ruled out the same way by its own box before it is walked down the tree.
+    return std::ranges::any_of(ends, [&](glm::vec3 to) {
+        return Reach::Around(from, to).Overlaps(least, most) && LineCrosses(from, to);
+    });
 }
 
-bool Mesh::LineCrosses(glm::vec3 from, glm::vec3 to, float slack) const {
-    if (!Reach::Around(from, to).Overlaps(_least - slack, _most + slack))
-        return false;
+bool Mesh::LineCrosses(glm::vec3 from, glm::vec3 to) const {
     const glm::vec3 line = to - from;
     Passage passage;
     if (!PassesThrough(_least, _most, from, line, passage))

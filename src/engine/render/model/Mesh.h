@@ -100,8 +100,8 @@ private:
     using TriangleBoxes = std::vector<TriangleBox>;
 
     void AddVertex(const MeshVertex& vertex);
-    // Crosses, given the tree's slack.
-    bool LineCrosses(glm::vec3 from, glm::vec3 to, float slack) const;
+    // Crosses, for a line whose box meets the mesh's grown by the tree's slack.
+    bool LineCrosses(glm::vec3 from, glm::vec3 to) const;
     bool TriangleCrosses(size_t triangle, glm::vec3 from, glm::vec3 line) const;
     void BuildTree() const;
     // How far each branch's box reaches past its triangles': rounding may put the point where a line meets a

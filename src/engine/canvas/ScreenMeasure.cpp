@@ -5,50 +5,52 @@
 #include <array>
 #include <cmath>
 
-namespace {
-
-constexpr size_t Deepest = 16; // objects between a rectangle and the one it is measured from
-
-} // namespace
-
-ScreenMeasure::ScreenMeasure(const SceneObject& above) : _above(above) {
-    const glm::mat4& toWorld = above.WorldMatrix();
-    if (toWorld[1].x == 0 && toWorld[2].x == 0 && toWorld[0].y == 0 && toWorld[2].y == 0)
-        _placement = Upright{{toWorld[0].x, toWorld[1].y}, glm::vec2(toWorld[3])};
-}
+ScreenMeasure::ScreenMeasure(const SceneObject& above) : _above(above), _placement(PlacementOf(above)) {}
 
 Box ScreenMeasure::ScreenArea(const UiRect& rect) const {
-    const std::optional<Upright> placement = PlacementOf(rect.Object());
-    if (!placement)
-        return rect.ScreenArea();
-    const Box area = rect.Area();
-    const glm::vec2 from = (*placement)(area.PointAt({0, 0}));
-    const glm::vec2 to = (*placement)(area.PointAt({1, 1}));
-    // The full product spreads a number that is not finite to the other axis.
-    if (!std::isfinite(from.x + from.y + to.x + to.y))
-        return rect.ScreenArea();
-    return {glm::min(from, to), glm::max(from, to)};
+    const std::optional<Upright> placement = PlacementFromAbove(rect.Object());
+    const std::optional<Box> placed = placement ? Placed(*placement, rect.Area()) : std::nullopt;
+    return placed ? *placed : rect.ScreenArea();
 }
 
-// None where one of those from `above` down turns or has a depth that is not a number, as the full product
-// would spread either to the other axes, and where `above` is not above it or is far above.
-std::optional<ScreenMeasure::Upright> ScreenMeasure::PlacementOf(const SceneObject& object) const {
+std::optional<ScreenMeasure::Upright> ScreenMeasure::PlacementOf(const SceneObject& object) {
+    const glm::mat4& toWorld = object.WorldMatrix();
+    if (toWorld[1].x != 0 || toWorld[2].x != 0 || toWorld[0].y != 0 || toWorld[2].y != 0)
+        return std::nullopt;
+    return Upright{{toWorld[0].x, toWorld[1].y}, glm::vec2(toWorld[3])};
+}
+
+std::optional<ScreenMeasure::Upright> ScreenMeasure::PlacementBelow(const Upright& parent,
+                                                                    const SceneObject& child) {
+    if (child.LocalRotation() != NoRotation || !std::isfinite(child.LocalPosition().z) ||
+        !std::isfinite(child.LocalScale().z))
+        return std::nullopt;
+    return Upright{parent.Scale * glm::vec2(child.LocalScale()), parent(glm::vec2(child.LocalPosition()))};
+}
+
+std::optional<Box> ScreenMeasure::Placed(const Upright& placement, const Box& area) {
+    const glm::vec2 from = placement(area.PointAt({0, 0}));
+    const glm::vec2 to = placement(area.PointAt({1, 1}));
+    if (!std::isfinite(from.x + from.y + to.x + to.y))
+        return std::nullopt;
+    return Box{glm::min(from, to), glm::max(from, to)};
+}
+
+// None where `above` is not above it or is far above, or where one of those from `above` down has no
+// placement of its own.
+std::optional<ScreenMeasure::Upright> ScreenMeasure::PlacementFromAbove(const SceneObject& object) const {
     if (!_placement)
         return std::nullopt;
     std::array<const SceneObject*, Deepest> between;
     size_t count = 0;
     for (const SceneObject* each = &object; each != &_above; each = each->Parent()) {
-        if (!each || count == Deepest || each->LocalRotation() != NoRotation ||
-            !std::isfinite(each->LocalPosition().z) || !std::isfinite(each->LocalScale().z))
+        if (!each || count == Deepest)
             return std::nullopt;
         between[count++] = each;
     }
     // Down, as the world matrices are multiplied.
-    Upright placement = *_placement;
-    while (count > 0) {
-        const SceneObject& each = *between[--count];
-        placement = {placement.Scale * glm::vec2(each.LocalScale()),
-                     placement(glm::vec2(each.LocalPosition()))};
-    }
+    std::optional<Upright> placement = _placement;
+    while (placement && count > 0)
+        placement = PlacementBelow(*placement, *between[--count]);
     return placement;
 }

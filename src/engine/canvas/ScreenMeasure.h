@@ -14,13 +14,6 @@ class UiRect;
 // away.
 class ScreenMeasure {
 public:
-    explicit ScreenMeasure(const SceneObject& above);
-
-    // The smallest upright box of pixels that holds it. A rectangle that is not below `above`, or below
-    // something turned, is measured by its world matrix.
-    Box ScreenArea(const UiRect& rect) const;
-
-private:
     // A world matrix that only scales and moves in the canvas's plane, as an upright rectangle's does,
     // without the numbers that are 0 or 1 then. It works out each of its own numbers as the full product
     // does.
@@ -30,7 +23,27 @@ private:
 
         glm::vec2 operator()(glm::vec2 point) const { return Scale * point + Offset; }
     };
-    std::optional<Upright> PlacementOf(const SceneObject& object) const;
+
+    // The most objects between a rectangle and the one it is measured from.
+    static constexpr size_t Deepest = 16;
+
+    explicit ScreenMeasure(const SceneObject& above);
+
+    // The smallest upright box of pixels that holds it. A rectangle that is not below `above`, or below
+    // something turned, is measured by its world matrix.
+    Box ScreenArea(const UiRect& rect) const;
+
+    // Those of an object from its world matrix; none if it turns.
+    static std::optional<Upright> PlacementOf(const SceneObject& object);
+    // Those of a child from its parent's; none where it turns or has a depth that is not a number, as the
+    // full product would spread either to the other axes.
+    static std::optional<Upright> PlacementBelow(const Upright& parent, const SceneObject& child);
+    // The box round a rectangle of this area so placed; none where a number is not finite, as the full
+    // product spreads that to the other axis.
+    static std::optional<Box> Placed(const Upright& placement, const Box& area);
+
+private:
+    std::optional<Upright> PlacementFromAbove(const SceneObject& object) const;
 
     const SceneObject& _above;
     std::optional<Upright> _placement; // of `above`; none if it turns

@@ -56,10 +56,7 @@ void UiRect::CopyShape(const UiRect& other) {
 }
 
 glm::vec2 UiRect::Size() const {
-    if (_cell)
-        return _cell->Size();
-    const Anchors anchors = GetAnchors();
-    return anchors.Min == anchors.Max ? _sizeDelta : Frame().Size() + _sizeDelta;
+    return SizeIn(nullptr);
 }
 
 void UiRect::SetSize(glm::vec2 size) {
@@ -69,6 +66,11 @@ void UiRect::SetSize(glm::vec2 size) {
 
 Box UiRect::Area() const {
     const glm::vec2 size = Size();
+    return Box::FromCorner(-size * Pivot(), size);
+}
+
+Box UiRect::AreaIn(const Box& parentArea) const {
+    const glm::vec2 size = SizeIn(&parentArea);
     return Box::FromCorner(-size * Pivot(), size);
 }
 
@@ -150,15 +152,22 @@ UiRect* UiRect::ParentRect() const {
     return found;
 }
 
-Box UiRect::Frame() const {
+Box UiRect::Frame(const Box* parentArea) const {
     if (_cell)
         return *_cell;
-    const UiRect* parent = ParentRect();
-    if (!parent)
+    const UiRect* parent = parentArea ? nullptr : ParentRect();
+    if (!parentArea && !parent)
         return {};
-    const Box room = parent->Area().Inset(_margin);
+    const Box room = (parentArea ? *parentArea : parent->Area()).Inset(_margin);
     const Anchors anchors = GetAnchors();
     return {room.PointAt(anchors.Min), room.PointAt(anchors.Max)};
+}
+
+glm::vec2 UiRect::SizeIn(const Box* parentArea) const {
+    if (_cell)
+        return _cell->Size();
+    const Anchors anchors = GetAnchors();
+    return anchors.Min == anchors.Max ? _sizeDelta : Frame(parentArea).Size() + _sizeDelta;
 }
 
 // The default anchors and pivot follow from other fields, and must not jump when code changes those.
@@ -168,6 +177,7 @@ void UiRect::PinDefaults() {
 }
 
 void UiRect::Reshape() {
+    ++_shapeStamp;
     PlaceSubtree();
     InvalidateLayout();
 }
@@ -195,7 +205,9 @@ void UiRect::LayOutSubtree() {
     _awaitsLayout = false;
     if (const auto* fitter = Object().GetComponent<SizeFitter>(); fitter && fitter->IsEnabled() && !_cell) {
         PinDefaults();
-        _sizeDelta += fitter->FittedSize(*this) - Size();
+        const glm::vec2 fitted = _sizeDelta + (fitter->FittedSize(*this) - Size());
+        if (std::exchange(_sizeDelta, fitted) != fitted)
+            ++_shapeStamp;
     }
     Place();
     if (const Layout* layout = Layout::On(*this))

@@ -37,6 +37,11 @@ public:
     void SetSize(glm::vec2 size);
     // In the object's own space, whose origin is the pivot.
     Box Area() const;
+    // The same, for one who has the area of the parent's rectangle at hand already.
+    Box AreaIn(const Box& parentArea) const;
+    // Differs from an earlier reading whenever what its area is worked out from may have changed since, other
+    // than its parent's area.
+    uint32_t ShapeStamp() const { return _shapeStamp; }
     // The smallest upright box of pixels that holds it.
     Box ScreenArea() const;
 
@@ -74,8 +79,10 @@ private:
     friend class Layout;
 
     UiRect* ParentRect() const;
-    // What the anchors, or the layout, offer it in the parent's space.
-    Box Frame() const;
+    // What the anchors, or the layout, offer it in the parent's space. Without the parent's area given, the
+    // parent's rectangle is asked for it.
+    Box Frame(const Box* parentArea = nullptr) const;
+    glm::vec2 SizeIn(const Box* parentArea) const;
     void PinDefaults();
     void Reshape();
     void Place();
@@ -94,6 +101,7 @@ private:
     std::optional<Box> _cell;           // given by the parent's layout
     std::optional<glm::vec2> _placedAt; // the local position last written, to notice outside moves
     bool _awaitsLayout = false;
+    uint32_t _shapeStamp = 0;
     // The rectangle last found on the parent. Sizes and screen areas ask for it many times a frame, and
     // finding it anew casts each of the parent's components.
     mutable Ref<UiRect> _parentRect;

@@ -2,8 +2,6 @@
 
 #include "base/Log.h"
 #include "engine/animation/Animator.h"
-#include "engine/canvas/ScreenMeasure.h"
-#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/SizeFitter.h"
 #include "engine/render/Camera.h"
@@ -62,24 +60,14 @@ glm::vec2 MarkerWidget::TransformPosition(glm::vec3 worldPosition) {
     return ParentSize() * (glm::vec2(Camera::Main()->WorldToViewportPoint(worldPosition)) - 0.5f);
 }
 
-Box MarkerWidget::DrawnArea() const {
-    // Worked out down from the canvas: the widget has just been placed, and settling it may move it again.
-    ScreenMeasure measure(Object().Parent() ? *Object().Parent() : Object());
-    Box area;
-    for (const Ref<Graphic>& graphic : _graphics) {
-        const Box drawn =
-            graphic && graphic->IsActiveAndEnabled() ? measure.ScreenArea(graphic->Rect()) : Box{};
-        if (!drawn.IsEmpty())
-            area = area.IsEmpty() ? drawn : area.Union(drawn);
-    }
-    return area;
+Box MarkerWidget::DrawnArea() {
+    return _drawn ? _drawn->ScreenArea() : Box{};
 }
 
 void MarkerWidget::OnCreate() {
     UiComponent::OnCreate();
     _animator = Object().GetComponent<Animator>();
-    for (Graphic* graphic : Object().GetComponentsInChildren<Graphic>(Search::IncludeInactive))
-        _graphics.emplace_back(graphic);
+    _drawn.emplace(Object());
     for (UiRect* rect : Object().GetComponentsInChildren<UiRect>(Search::IncludeInactive)) {
         const SceneObject& object = rect->Object();
         if (object.GetComponent<Layout>() || object.GetComponent<SizeFitter>())

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/canvas/GraphicsBounds.h"
 #include "engine/canvas/UiComponent.h"
 #include "screens/markers/MarkerProvider.h"
 
 class Animator;
-class Graphic;
 
 // The half of a marker that is drawn: it follows a provider's point across the screen and shows its
 // record. Widgets are pooled and outlive scenes, so they keep nothing of a scene but the provider they
@@ -31,7 +31,7 @@ public:
     virtual bool OverlapsItsKind() const { return false; }
     virtual bool ClearsTheFight() const { return false; }
     // In pixels, the box round what it draws now; empty if it draws nothing.
-    Box DrawnArea() const;
+    Box DrawnArea();
 
 protected:
     void OnCreate() override;
@@ -50,8 +50,9 @@ private:
     bool _visible = false;
     Ref<MarkerProvider> _markerProvider;
     Ref<Animator> _animator;
-    // All that it may draw. Its template holds all of that, and its code only switches parts on and off.
-    std::vector<Ref<Graphic>> _graphics;
+    // All that it may draw, measured down from its canvas: it has just been placed, and settling it may move
+    // it again.
+    std::optional<GraphicsBounds> _drawn;
     // Those of its rectangles that a layout or a size fitter shapes after what they hold.
     std::vector<Ref<UiRect>> _laidOut;
     RoutineHandle _hideRoutine;

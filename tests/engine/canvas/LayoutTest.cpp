@@ -1,8 +1,11 @@
 #include "CanvasFixture.h"
 
 #include "base/Json.h"
+#include "engine/canvas/GraphicsBounds.h"
 #include "engine/canvas/ScreenMeasure.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -82,6 +85,94 @@ TEST_F(Rectangles, MeasuredFromAnAncestorTheyLieToTheBitWhereTheirMatricesPutThe
         for (size_t each = 0; each < names.size(); ++each)
             EXPECT_EQ(measured[each], AreaOf(names[each]))
                 << names[each] << " at " << place.x << ", " << place.y;
+    }
+}
+
+// Odd sizes, scales and places, in a window that scales the canvas, so that rounding in any other order
+// shows: rectangles sized by their own, by their parent's and turned.
+constexpr const char* OddMarker = R"({"name": "Marker", "rect": {"Anchor": "Center"}, "children": [
+    {"name": "Pop", "rect": {"Anchor": "Center"}, "children": [
+      {"name": "Bar", "rect": {"Anchor": "Center", "Pos": [0.3, 16.7], "Size": [104.1, 22.3]}, "image": {},
+       "children": [{"name": "Fill", "rect": {"Margin": [-5.3, 2.1, 1.7, -0.9]}, "image": {}}]},
+      {"name": "Tilted", "rect": {"Size": [40.7, 10.9]}, "image": {}},
+      {"name": "Hidden", "active": false, "rect": {"Anchor": "BottomLeft", "Size": 90.1}, "image": {}}]}]})";
+
+TEST_F(Rectangles, MeasuredTogetherEachGraphicLiesToTheBitWhereItsMatrixPutsIt) {
+    Screen::SetSize({1366, 768});
+    Show(OddMarker);
+    Node("Pop").SetLocalScale({1.07f, 0.31f, 1});
+    Node("Tilted").SetLocalRotation(glm::angleAxis(0.3f, Axis::Forward));
+    GraphicsBounds bounds(Node("Marker"));
+    const std::array names{"Bar", "Fill", "Tilted"};
+    for (const glm::vec3 place : {glm::vec3(0), {-411.37f, 203.9f, 0}, {1e-3f, -7e3f, 2.5f}}) {
+        for (const char* shown : names) {
+            for (const char* each : names)
+                Get<Image>(each).SetEnabled(each == shown);
+            // Measured while the matrices below the canvas are out of date.
+            Node("Marker").SetLocalPosition(place);
+            EXPECT_EQ(bounds.ScreenArea(), AreaOf(shown)) << shown << " at " << place.x << ", " << place.y;
+        }
+    }
+}
+
+TEST_F(Rectangles, MeasuredTogetherOnlyTheGraphicsDrawnNowCount) {
+    Show(OddMarker);
+    GraphicsBounds bounds(Node("Marker"));
+    const Box shown = AreaOf("Bar").Union(AreaOf("Fill")).Union(AreaOf("Tilted"));
+    EXPECT_EQ(bounds.ScreenArea(), shown);
+
+    Node("Hidden").SetActive(true);
+    EXPECT_EQ(bounds.ScreenArea(), shown.Union(AreaOf("Hidden")));
+    Node("Hidden").SetActive(false);
+    Get<Image>("Bar").SetEnabled(false);
+    Get<Image>("Tilted").SetEnabled(false);
+    EXPECT_EQ(bounds.ScreenArea(), AreaOf("Fill"));
+
+    // Added after the first measure, and taken again.
+    SceneObject& badge =
+        Spawn(R"({"rect": {"Anchor": "TopRight", "Size": 300}, "image": {}})", &Node("Fill"));
+    EXPECT_EQ(bounds.ScreenArea(), AreaOf("Fill").Union(badge.GetComponent<UiRect>()->ScreenArea()));
+    Destroy(badge);
+    RunFrames();
+    EXPECT_EQ(bounds.ScreenArea(), AreaOf("Fill"));
+    Get<Image>("Fill").SetEnabled(false);
+    EXPECT_TRUE(bounds.ScreenArea().IsEmpty());
+}
+
+TEST_F(Rectangles, MeasuredTogetherTheyFollowEveryChangeOfShape) {
+    Show(R"({"name": "Panel", "rect": {"Margin": [100, 50]}, "children": [
+        {"name": "Row", "rect": {"Anchor": "BottomLeft", "Size": [500, 100]}, "components": {"Row": {}},
+         "children": [{"name": "A", "rect": {"Size": [100, 40]}},
+                      {"name": "B", "rect": {"Size": [0, 60], "Grow": 1}, "image": {},
+                       "children": [{"name": "Inside", "rect": {"Margin": [7.5, 5, 3.5, 4]}, "image": {}}]}]},
+        {"name": "Side", "rect": {"Anchor": "FillRight", "Size": [30, -20]}, "image": {}},
+        {"name": "Column", "rect": {"Anchor": "TopLeft", "Size": [200, 0]}, "image": {},
+         "components": {"Column": {}, "SizeFitter": {"Height": true}},
+         "children": [{"rect": {"Size": [0, 40]}}, {"name": "Last", "rect": {"Size": [0, 30]}}]}]})");
+    GraphicsBounds bounds(Node("Panel"));
+    // One at a time, so that none hides another.
+    const auto expectEach = [&](const std::string& when) {
+        const std::array names{"B", "Inside", "Side", "Column"};
+        for (const char* shown : names) {
+            for (const char* each : names)
+                Get<Image>(each).SetEnabled(each == shown);
+            EXPECT_EQ(bounds.ScreenArea(), AreaOf(shown)) << shown << " " << when;
+        }
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the window", [] { Screen::SetSize(glm::vec2(1366, 768)); }},
+        {"a parent's size", [&] { Get<UiRect>("Row").SetSizeDelta(glm::vec2(700, 33.3f)); }},
+        {"a cell", [&] { Node("A").SetActive(false); }},
+        {"anchors",
+         [&] { Get<UiRect>("Inside").SetAnchors(Anchors(glm::vec2(0.2f, 0.1f), glm::vec2(1.3f, 0.8f))); }},
+        {"a pivot", [&] { Get<UiRect>("Side").SetPivot(glm::vec2(0.3f, 0.9f)); }},
+        {"a fitted size", [&] { Node("Last").SetActive(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        expectEach(std::string("before ") + change);
+        make();
+        RunFrames();
+        expectEach(std::string("after ") + change);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/UiComponent.h"
 #include "engine/canvas/layout/IContentSize.h"
 
+#include <utility>
 #include <vector>
 
 // Places the rectangles of its object's active children, in place of their anchors.
@@ -26,7 +27,10 @@ protected:
 
     std::vector<UiRect*> Items() const;
     static float GrowthOf(const UiRect& item) { return item._grow; }
-    static void Assign(UiRect& item, const Box& cell) { item._cell = cell; }
+    static void Assign(UiRect& item, const Box& cell) {
+        if (std::exchange(item._cell, cell) != cell)
+            ++item._shapeStamp;
+    }
 
 private:
     Insets _padding;

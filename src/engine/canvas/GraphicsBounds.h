@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/canvas/Box.h"
+#include "engine/canvas/ScreenMeasure.h"
+
+#include <optional>
+#include <vector>
+
+class Graphic;
+class SceneObject;
+class UiRect;
+
+// The box of pixels round what the graphics on and below one object draw, giving to the last bit the union
+// of what a ScreenMeasure from the object's parent gives for each of them. It is for an object that is moved
+// and measured in every frame, as a marker is: each object's placement and each rectangle's area is worked
+// out down the tree from its parent's, rather than up to the parent again for every graphic, and an area only
+// when it may have changed.
+class GraphicsBounds {
+public:
+    explicit GraphicsBounds(const SceneObject& root) : _root(root) {}
+
+    // Of the graphics that are active and enabled now; empty if they draw nothing.
+    Box ScreenArea();
+
+private:
+    // An object of the subtree, listed after its parent, and what this measure found of it last.
+    struct Node {
+        const SceneObject* Object;
+        const UiRect* Rect; // its first, which its graphics and its children's find; may be none
+        size_t Parent;      // the place of the parent's in the list; the root's own for the root
+        size_t Depth;       // below the object measured from
+        std::optional<ScreenMeasure::Upright> Placement; // none if it cannot be measured so
+        Box Area;
+        // The area is worked out again only when its rectangle's shape or its parent's area has changed.
+        bool HasArea = false;
+        uint32_t ShapeStamp = 0;
+        uint32_t ParentVersion = 0; // of the parent's area that it was worked out in
+        uint32_t Version = 0;       // goes up whenever the area changes
+    };
+
+    void Gather(const SceneObject& object, size_t parent, size_t depth);
+    // Works out its area and placement from its parent's.
+    void Measure(Node& node, const std::optional<ScreenMeasure::Upright>& top);
+    void RefreshArea(Node& node, const Node* parent) const;
+
+    const SceneObject& _root;
+    // Gathered again whenever what the subtree holds changes. Nothing has been taken from it for as long as
+    // its stamp stays, so the plain pointers hold for as long as that.
+    std::vector<Node> _nodes;
+    std::vector<std::pair<size_t, const Graphic*>> _graphics; // each with its object's place in `_nodes`
+    std::optional<uint32_t> _gatheredAt;
+};

@@ -14,21 +14,25 @@ Box GraphicsBounds::ScreenArea() {
     }
     const SceneObject* above = _root.Parent();
     const std::optional<ScreenMeasure::Upright> top = ScreenMeasure::PlacementOf(above ? *above : _root);
-    // Only those that are active count, and all below an inactive one are inactive too.
-    for (Node& node : _nodes) {
-        if (node.Object->IsActiveInHierarchy())
-            Measure(node, top);
-    }
     Box area;
-    for (const auto& [place, graphic] : _graphics) {
-        if (!graphic->IsActiveAndEnabled())
+    size_t graphic = 0;
+    for (Node& node : _nodes) {
+        // All below an inactive one are inactive too.
+        if (!node.Object->IsActiveInHierarchy()) {
+            graphic = node.GraphicsEnd;
             continue;
-        const Node& node = _nodes[place];
-        const std::optional<Box> placed =
-            node.Placement && node.Rect ? ScreenMeasure::Placed(*node.Placement, node.Area) : std::nullopt;
-        const Box drawn = placed ? *placed : graphic->Rect().ScreenArea();
-        if (!drawn.IsEmpty())
-            area = area.IsEmpty() ? drawn : area.Union(drawn);
+        }
+        Measure(node, top);
+        for (; graphic < node.GraphicsEnd; ++graphic) {
+            if (!_graphics[graphic]->IsActiveAndEnabled())
+                continue;
+            const std::optional<Box> placed = node.Placement && node.Rect
+                                                  ? ScreenMeasure::Placed(*node.Placement, node.Area)
+                                                  : std::nullopt;
+            const Box drawn = placed ? *placed : _graphics[graphic]->Rect().ScreenArea();
+            if (!drawn.IsEmpty())
+                area = area.IsEmpty() ? drawn : area.Union(drawn);
+        }
     }
     return area;
 }
@@ -39,16 +43,17 @@ void GraphicsBounds::Gather(const SceneObject& object, size_t parent, size_t dep
         {.Object = &object, .Rect = object.GetComponent<UiRect>(), .Parent = parent, .Depth = depth});
     for (const Component* component : object.Components()) {
         if (const auto* graphic = dynamic_cast<const Graphic*>(component))
-            _graphics.emplace_back(place, graphic);
+            _graphics.push_back(graphic);
     }
+    _nodes[place].GraphicsEnd = _graphics.size();
     for (const SceneObject* child : object.Children())
         Gather(*child, place, depth + 1);
 }
 
 void GraphicsBounds::Measure(Node& node, const std::optional<ScreenMeasure::Upright>& top) {
-    const bool isRoot = node.Object == &_root;
+    const bool isRoot = &node == &_nodes.front();
     const Node& parent = _nodes[node.Parent];
-    if (node.Rect)
+    if (node.Rect && !HoldsArea(node, isRoot ? nullptr : &parent))
         RefreshArea(node, isRoot ? nullptr : &parent);
     const std::optional<ScreenMeasure::Upright>& above = isRoot ? top : parent.Placement;
     if (!above || node.Depth > ScreenMeasure::Deepest)
@@ -59,19 +64,22 @@ void GraphicsBounds::Measure(Node& node, const std::optional<ScreenMeasure::Upri
         node.Placement = ScreenMeasure::PlacementBelow(*above, *node.Object);
 }
 
-// The root's lies in a rectangle outside the subtree, and is worked out anew each time, as is one in a parent
-// without a rectangle.
-void GraphicsBounds::RefreshArea(Node& node, const Node* parent) const {
+bool GraphicsBounds::HoldsArea(const Node& node, const Node* parent) {
+    if (!node.HasArea || node.ShapeStamp != node.Rect->ShapeStamp())
+        return false;
+    return !node.FollowsParent || (parent && parent->Rect && node.ParentVersion == parent->Version);
+}
+
+// One that follows the root's parent, or a parent without a rectangle, is worked out anew each time.
+void GraphicsBounds::RefreshArea(Node& node, const Node* parent) {
     const bool inParent = parent && parent->Rect;
-    const uint32_t stamp = node.Rect->ShapeStamp();
-    if (inParent && node.HasArea && node.ShapeStamp == stamp && node.ParentVersion == parent->Version)
-        return;
     const Box area = inParent ? node.Rect->AreaIn(parent->Area) : node.Rect->Area();
     // To the bit, as a zero's sign can show in what is worked out from it.
     if (!node.HasArea || std::memcmp(&area, &node.Area, sizeof(Box)) != 0)
         ++node.Version;
     node.Area = area;
     node.HasArea = true;
-    node.ShapeStamp = stamp;
+    node.FollowsParent = node.Rect->FollowsParentArea();
+    node.ShapeStamp = node.Rect->ShapeStamp();
     node.ParentVersion = inParent ? parent->Version : 0;
 }

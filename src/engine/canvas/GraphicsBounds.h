@@ -29,24 +29,29 @@ private:
         const UiRect* Rect; // its first, which its graphics and its children's find; may be none
         size_t Parent;      // the place of the parent's in the list; the root's own for the root
         size_t Depth;       // below the object measured from
+        size_t GraphicsEnd; // of its graphics, which follow those of the nodes before it
         std::optional<ScreenMeasure::Upright> Placement; // none if it cannot be measured so
         Box Area;
-        // The area is worked out again only when its rectangle's shape or its parent's area has changed.
+        // The area is worked out again only when its rectangle's shape has changed, or its parent's area
+        // where it follows that.
         bool HasArea = false;
+        bool FollowsParent = false;
         uint32_t ShapeStamp = 0;
         uint32_t ParentVersion = 0; // of the parent's area that it was worked out in
         uint32_t Version = 0;       // goes up whenever the area changes
     };
 
     void Gather(const SceneObject& object, size_t parent, size_t depth);
-    // Works out its area and placement from its parent's.
+    // Works out its area and placement from its parent's, or for the root from `top`.
     void Measure(Node& node, const std::optional<ScreenMeasure::Upright>& top);
-    void RefreshArea(Node& node, const Node* parent) const;
+    // Whether the area worked out last still holds; `parent` is none for the root, whose parent lies outside.
+    static bool HoldsArea(const Node& node, const Node* parent);
+    static void RefreshArea(Node& node, const Node* parent);
 
     const SceneObject& _root;
     // Gathered again whenever what the subtree holds changes. Nothing has been taken from it for as long as
     // its stamp stays, so the plain pointers hold for as long as that.
     std::vector<Node> _nodes;
-    std::vector<std::pair<size_t, const Graphic*>> _graphics; // each with its object's place in `_nodes`
+    std::vector<const Graphic*> _graphics;
     std::optional<uint32_t> _gatheredAt;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/canvas/Box.h"
+#include "engine/scene/SceneObject.h"
 
+#include <cmath>
 #include <optional>
 
-class SceneObject;
 class UiRect;
 
 // Measures rectangles that lie in one object, giving to the last bit what their ScreenArea gives, but works
@@ -36,11 +37,24 @@ public:
     // Those of an object from its world matrix; none if it turns.
     static std::optional<Upright> PlacementOf(const SceneObject& object);
     // Those of a child from its parent's; none where it turns or has a depth that is not a number, as the
-    // full product would spread either to the other axes.
-    static std::optional<Upright> PlacementBelow(const Upright& parent, const SceneObject& child);
+    // full product would spread either to the other axes. Measures that walk down a tree ask it of every
+    // object in every frame.
+    static std::optional<Upright> PlacementBelow(const Upright& parent, const SceneObject& child) {
+        if (child.LocalRotation() != NoRotation || !std::isfinite(child.LocalPosition().z) ||
+            !std::isfinite(child.LocalScale().z))
+            return std::nullopt;
+        return Upright{parent.Scale * glm::vec2(child.LocalScale()),
+                       parent(glm::vec2(child.LocalPosition()))};
+    }
     // The box round a rectangle of this area so placed; none where a number is not finite, as the full
     // product spreads that to the other axis.
-    static std::optional<Box> Placed(const Upright& placement, const Box& area);
+    static std::optional<Box> Placed(const Upright& placement, const Box& area) {
+        const glm::vec2 from = placement(area.PointAt({0, 0}));
+        const glm::vec2 to = placement(area.PointAt({1, 1}));
+        if (!std::isfinite(from.x + from.y + to.x + to.y))
+            return std::nullopt;
+        return Box{glm::min(from, to), glm::max(from, to)};
+    }
 
 private:
     std::optional<Upright> PlacementFromAbove(const SceneObject& object) const;

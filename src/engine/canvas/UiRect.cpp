@@ -74,6 +74,11 @@ Box UiRect::AreaIn(const Box& parentArea) const {
     return Box::FromCorner(-size * Pivot(), size);
 }
 
+bool UiRect::FollowsParentArea() const {
+    const Anchors anchors = GetAnchors();
+    return !_cell && anchors.Min != anchors.Max;
+}
+
 Box UiRect::ScreenArea() const {
     const Box area = Area();
     const glm::mat4& toWorld = Object().WorldMatrix();

@@ -42,6 +42,8 @@ public:
     // Differs from an earlier reading whenever what its area is worked out from may have changed since, other
     // than its parent's area.
     uint32_t ShapeStamp() const { return _shapeStamp; }
+    // Whether its area follows its parent's: it is stretched between anchors, and no layout sizes it.
+    bool FollowsParentArea() const;
     // The smallest upright box of pixels that holds it.
     Box ScreenArea() const;
 

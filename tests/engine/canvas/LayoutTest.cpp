@@ -141,22 +141,27 @@ TEST_F(Rectangles, MeasuredTogetherOnlyTheGraphicsDrawnNowCount) {
 
 TEST_F(Rectangles, MeasuredTogetherTheyFollowEveryChangeOfShape) {
     Show(R"({"name": "Panel", "rect": {"Margin": [100, 50]}, "children": [
-        {"name": "Row", "rect": {"Anchor": "BottomLeft", "Size": [500, 100]}, "components": {"Row": {}},
+        {"name": "Row", "rect": {"Anchor": "BottomLeft", "Size": [500, 100]}, "image": {}, "components": {"Row": {}},
          "children": [{"name": "A", "rect": {"Size": [100, 40]}},
                       {"name": "B", "rect": {"Size": [0, 60], "Grow": 1}, "image": {},
                        "children": [{"name": "Inside", "rect": {"Margin": [7.5, 5, 3.5, 4]}, "image": {}}]}]},
-        {"name": "Side", "rect": {"Anchor": "FillRight", "Size": [30, -20]}, "image": {}},
+        {"name": "Side", "rect": {"Anchor": "FillTop", "Size": [-20, 30]}, "image": {}},
         {"name": "Column", "rect": {"Anchor": "TopLeft", "Size": [200, 0]}, "image": {},
          "components": {"Column": {}, "SizeFitter": {"Height": true}},
          "children": [{"rect": {"Size": [0, 40]}}, {"name": "Last", "rect": {"Size": [0, 30]}}]}]})");
+    // The panel follows the canvas, and the row does not.
     GraphicsBounds bounds(Node("Panel"));
+    GraphicsBounds rowBounds(Node("Row"));
     // One at a time, so that none hides another.
     const auto expectEach = [&](const std::string& when) {
-        const std::array names{"B", "Inside", "Side", "Column"};
+        const std::array names{"Row", "B", "Inside", "Side", "Column"};
         for (const char* shown : names) {
             for (const char* each : names)
                 Get<Image>(each).SetEnabled(each == shown);
             EXPECT_EQ(bounds.ScreenArea(), AreaOf(shown)) << shown << " " << when;
+            const bool inRow = Node(shown).IsSelfOrChildOf(Node("Row"));
+            EXPECT_EQ(rowBounds.ScreenArea(), inRow ? AreaOf(shown) : Box{})
+                << shown << " in the row " << when;
         }
     };
     const std::pair<const char*, std::function<void()>> changes[] = {

@@ -1,16 +1,21 @@
 #include "screens/markers/AreaGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 void AreaGrid::Clear(const Box& screen) {
     _screen = screen;
     _cellSize = glm::max(screen.Size(), glm::vec2(1)) / float(Cells);
     _areas.clear();
-    for (Layer& layer : _layers) {
+    for (const size_t kind : _filled) {
+        Layer& layer = _layers[kind];
         layer.All.clear();
+        if (std::exchange(layer.Sorted, 0) == 0)
+            continue;
         for (Places& cell : layer.Cells)
             cell.clear();
     }
+    _filled.clear();
 }
 
 size_t AreaGrid::KindOf(std::type_index kind) {
@@ -25,11 +30,8 @@ size_t AreaGrid::KindOf(std::type_index kind) {
 
 void AreaGrid::Add(const Box& area, size_t kind) {
     Layer& layer = _layers.at(kind);
-    const glm::ivec4 under = CellsUnder(area);
-    for (int row = under.y; row <= under.w; ++row) {
-        for (int column = under.x; column <= under.z; ++column)
-            layer.Cells[row * Cells + column].push_back(_areas.size());
-    }
+    if (layer.All.empty())
+        _filled.push_back(kind);
     layer.All.push_back(_areas.size());
     _areas.push_back(area);
 }
@@ -48,14 +50,19 @@ const Box* AreaGrid::FirstHit(const Box& box, std::optional<size_t> passed) cons
         }
     };
     std::optional<glm::ivec4> under;
-    for (size_t kind = 0; kind < _layers.size(); ++kind) {
-        const Layer& layer = _layers[kind];
-        if (kind == passed || layer.All.empty())
+    for (const size_t kind : _filled) {
+        if (kind == passed)
+            continue;
+        Layer& layer = _layers[kind];
+        // As the first of a layer was added before the others, a layer can be passed over by that one.
+        if (layer.All.front() >= first)
             continue;
         if (layer.All.size() <= Few) {
             lowerToFirstHit(layer.All);
             continue;
         }
+        if (layer.Sorted < layer.All.size())
+            Sort(layer);
         if (!under)
             under = CellsUnder(box);
         for (int row = under->y; row <= under->w; ++row) {
@@ -64,6 +71,17 @@ const Box* AreaGrid::FirstHit(const Box& box, std::optional<size_t> passed) cons
         }
     }
     return first < _areas.size() ? &_areas[first] : nullptr;
+}
+
+void AreaGrid::Sort(Layer& layer) const {
+    for (; layer.Sorted < layer.All.size(); ++layer.Sorted) {
+        const size_t each = layer.All[layer.Sorted];
+        const glm::ivec4 under = CellsUnder(_areas[each]);
+        for (int row = under.y; row <= under.w; ++row) {
+            for (int column = under.x; column <= under.z; ++column)
+                layer.Cells[row * Cells + column].push_back(each);
+        }
+    }
 }
 
 glm::ivec4 AreaGrid::CellsUnder(const Box& box) const {

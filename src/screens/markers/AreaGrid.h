@@ -8,7 +8,8 @@
 
 // Areas of the screen, each of a kind, kept in the order in which they were added. Those of a kind are a
 // layer; a layer of many is sorted into a coarse grid over the screen, so that a search only looks at the
-// areas near the box, and at none of a kind that it passes over. All room taken is kept for the next fill.
+// areas near the box, and at none of a kind that it passes over. A layer is sorted only when a search first
+// needs it to be, as most searches pass over the largest. All room taken is kept for the next fill.
 class AreaGrid {
 public:
     // The number by which the grid knows the kind from now on.
@@ -30,9 +31,13 @@ private:
     struct Layer {
         std::type_index Kind;
         Places All;
-        // For each cell, row by row: those that reach into it.
+        // For each cell, row by row: those of the first `Sorted` that reach into it.
         std::vector<Places> Cells;
+        size_t Sorted = 0;
     };
+
+    // Brings the layer's cells up to date with all that it holds.
+    void Sort(Layer& layer) const;
 
     // Of the cells that the box reaches into: the lowest and highest column and row. Cells at the edges hold
     // all that lies beyond them, too.
@@ -41,6 +46,8 @@ private:
     Box _screen;
     glm::vec2 _cellSize{1.f / Cells};
     std::vector<Box> _areas;
-    std::vector<Layer> _layers;
-    size_t _lastKind = 0; // the one last asked for
+    // Their cells are sorted by searches, which change nothing that they find.
+    mutable std::vector<Layer> _layers;
+    std::vector<size_t> _filled; // the kinds that hold any, by the number of each
+    size_t _lastKind = 0;        // the one last asked for
 };

@@ -160,6 +160,12 @@ TEST(AreaGridTest, TheFirstAreaAddedOnTheBoxIsFoundWhereverItLies) {
         EXPECT_EQ(hit ? *hit : Box{}, expected < 0 ? Box{} : areas[expected]) << what;
     }
 
+    // Added after the searches that sorted the bars.
+    const Box late = Box::FromCorner({1200, 700}, {10, 10});
+    grid.Add(late, bar);
+    const Box* hit = grid.FirstHit({{1200, 700}, {1300, 800}}, pin);
+    EXPECT_EQ(hit ? *hit : Box{}, late) << "added late";
+
     grid.Clear({{0, 0}, {800, 600}});
     EXPECT_EQ(grid.FirstHit({{100, 100}, {900, 800}}, std::nullopt), nullptr);
 }

@@ -61,6 +61,22 @@ struct WorldBox {
     }
 };
 
+// A ball round the cone of the given radius round the line, wider than the least by far more than the
+// rounding of the cone's own test: what keeps out of it is out of the cone.
+BoundingSphere BallRound(const Segment& line, float radius) {
+    const glm::vec3 middle = line.From + line.Line / 2.0f;
+    const float reach = std::sqrt(line.LengthSquared) / 2 + radius;
+    const glm::vec3 far = glm::abs(middle) + reach;
+    return {middle, reach + 1e-3f * (1 + std::max({far.x, far.y, far.z}))};
+}
+
+// Whether a sphere is out of a ball, which takes fewer steps to tell than whether it meets a cone.
+bool IsOutside(const BoundingSphere& sphere, const BoundingSphere& ball) {
+    const glm::vec3 offset = sphere.Centre - ball.Centre;
+    const float reach = sphere.Radius + ball.Radius;
+    return glm::dot(offset, offset) > reach * reach;
+}
+
 } // namespace
 
 void OccluderFader::Sort() {
@@ -145,24 +161,28 @@ void OccluderFader::PutLastHiddenFirst() {
 }
 
 void OccluderFader::FadeBlocking(ModelRenderer& renderer, const Segment& sightline, float sightRadius,
-                                 float step) {
+                                 const BoundingSphere& around, float step) {
     renderer.ForEachPiece([&](const std::shared_ptr<const Mesh>& mesh, const SceneObject& place,
                               size_t slot) {
         const BoundingSphere& bounds = renderer.PieceBounds(*mesh, place, slot);
         // Every sight line lies within the cone from the eye to the sphere round the points, and so within
-        // reach of the line to its centre: most of the scenery is seen to be out of the way at once.
-        const bool isNear =
-            !_points.empty() && BoundingSphere{bounds.Centre, bounds.Radius + sightRadius}.Meets(sightline);
-        const float fade = renderer.Fade(slot);
-        if (!isNear && fade == 1)
-            return;
-        const Body* hidden = isNear ? Hidden(*mesh, bounds, place.WorldMatrix(), sightline.From) : nullptr;
-        if (hidden && std::ranges::find(_hidden, hidden->Model) == _hidden.end())
-            _hidden.push_back(hidden->Model);
-        const float goal = hidden ? Opacity : 1;
-        if (fade != goal)
-            renderer.SetFade(slot, Approach(fade, goal, step));
+        // reach of the line to its centre: most of the scenery is seen to be out of the way at once, and
+        // first by the ball round the cone.
+        const bool isNear = !_points.empty() && !IsOutside(bounds, around) &&
+                            BoundingSphere{bounds.Centre, bounds.Radius + sightRadius}.Meets(sightline);
+        if (isNear || renderer.Fade(slot) != 1)
+            FadePiece(renderer, slot,
+                      isNear ? Hidden(*mesh, bounds, place.WorldMatrix(), sightline.From) : nullptr, step);
     });
+}
+
+void OccluderFader::FadePiece(ModelRenderer& renderer, size_t slot, const Body* hidden, float step) {
+    if (hidden && std::ranges::find(_hidden, hidden->Model) == _hidden.end())
+        _hidden.push_back(hidden->Model);
+    const float fade = renderer.Fade(slot);
+    const float goal = hidden ? Opacity : 1;
+    if (fade != goal)
+        renderer.SetFade(slot, Approach(fade, goal, step));
 }
 
 const OccluderFader::Body* OccluderFader::Hidden(const Mesh& mesh, const BoundingSphere& bounds,
@@ -200,9 +220,10 @@ void OccluderFader::OnLateFrame() {
     PutLastHiddenFirst();
     const BoundingSphere sight = _bodies.empty() ? BoundingSphere() : Sight();
     const Segment sightline(eye, sight.Centre);
+    const BoundingSphere around = BallRound(sightline, sight.Radius);
     const float step = FadeTime > 0 ? Time::UnscaledDeltaTime() / FadeTime * (1 - Opacity) : 1;
     _hidden.clear();
     for (ModelRenderer* model : _occluders)
-        FadeBlocking(*model, sightline, sight.Radius, step);
+        FadeBlocking(*model, sightline, sight.Radius, around, step);
     std::swap(_hidden, _lastHidden);
 }

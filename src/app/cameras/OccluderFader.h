@@ -73,7 +73,11 @@ private:
     // Puts first the bodies that something stood in front of in the last frame: as the fight moves little
     // from one frame to the next, a piece in the way is then mostly seen to be so at the first body it hides.
     void PutLastHiddenFirst();
-    void FadeBlocking(ModelRenderer& renderer, const Segment& sightline, float sightRadius, float step);
+    // `around` is a ball round the cone of sightRadius round the sightline.
+    void FadeBlocking(ModelRenderer& renderer, const Segment& sightline, float sightRadius,
+                      const BoundingSphere& around, float step);
+    // Brings a piece a step nearer to what it should show, given the body that it hides, if any.
+    void FadePiece(ModelRenderer& renderer, size_t slot, const Body* hidden, float step);
     // The body that the piece, which some sight line comes near, hides, if any.
     const Body* Hidden(const Mesh& mesh, const BoundingSphere& bounds, const glm::mat4& transform,
                        glm::vec3 eye) const;

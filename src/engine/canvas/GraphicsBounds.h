@@ -7,7 +7,6 @@
 #include <vector>
 
 class Graphic;
-class SceneObject;
 class UiRect;
 
 // The box of pixels round what the graphics on and below one object draw, giving to the last bit the union

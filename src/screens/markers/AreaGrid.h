@@ -48,6 +48,6 @@ private:
     std::vector<Box> _areas;
     // Their cells are sorted by searches, which change nothing that they find.
     mutable std::vector<Layer> _layers;
-    std::vector<size_t> _filled; // the kinds that hold any, by the number of each
+    std::vector<size_t> _filled; // the kinds that hold any, in the order of their first
     size_t _lastKind = 0;        // the one last asked for
 };

@@ -2,23 +2,12 @@
 
 #include "base/Global.h"
 #include "engine/canvas/AlphaGroup.h"
-#include "engine/canvas/graphics/Graphic.h"
 
 #include <algorithm>
 
 namespace {
 
 Global<std::vector<Ref<HudArea>>> areas;
-
-// Adds those on the object and on all below it, active or not, to the list, which keeps its room.
-void Gather(const SceneObject& object, std::vector<Ref<Graphic>>& graphics) {
-    for (Component* component : object.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component))
-            graphics.emplace_back(graphic);
-    }
-    for (const SceneObject* child : object.Children())
-        Gather(*child, graphics);
-}
 
 } // namespace
 
@@ -33,22 +22,9 @@ void HudArea::ListShown(std::vector<Box>& shown) {
 }
 
 Box HudArea::DrawnArea() {
-    if (const uint32_t stamp = Object().ContentsStamp(); _gatheredAt != stamp) {
-        _graphics.clear();
-        Gather(Object(), _graphics);
-        _gatheredAt = stamp;
-    }
-    // Only what is drawn counts: a graphic that is on, on an object that is active together with all between
-    // it and this one.
-    Box area;
-    for (const Ref<Graphic>& graphic : _graphics) {
-        const Box drawn = graphic && graphic->IsEnabled() && graphic->Object().IsActiveInHierarchy()
-                              ? graphic->Rect().ScreenArea()
-                              : Box{};
-        if (!drawn.IsEmpty())
-            area = area.IsEmpty() ? drawn : area.Union(drawn);
-    }
-    return area;
+    if (!_drawn)
+        _drawn.emplace(Object());
+    return _drawn->ScreenArea();
 }
 
 float HudArea::Alpha() {

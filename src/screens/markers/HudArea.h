@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/canvas/Box.h"
+#include "engine/canvas/GraphicsBounds.h"
 #include "engine/canvas/UiComponent.h"
 
 #include <optional>
 #include <vector>
 
 class AlphaGroup;
-class Graphic;
 
 // A part of the HUD. Markers keep out of what it draws for as long as it is drawn, so that a pointer or a
 // card never hides a bar or a button.
@@ -26,10 +26,8 @@ private:
     Box DrawnArea();
     float Alpha();
 
-    // The graphics on and below it, gathered again whenever what it holds has changed, as when sparks fly to
-    // a bar. Walking it each frame would ask each component below it what it is.
-    std::vector<Ref<Graphic>> _graphics;
-    std::optional<uint32_t> _gatheredAt;
+    // What the graphics on and below it draw, as when sparks fly to a bar.
+    std::optional<GraphicsBounds> _drawn;
     // The alpha groups over it, gathered again whenever anything in the tree that it lies in has changed.
     std::vector<Ref<AlphaGroup>> _groups;
     const SceneObject* _groupsRoot = nullptr;

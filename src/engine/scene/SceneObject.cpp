@@ -224,13 +224,13 @@ void SceneObject::RefreshWorld() const {
         _world.Rotation = parent.Rotation * _world.Rotation;
         _world.Scale *= parent.Scale;
     }
-    ++_world.Stamp;
-    _world.IsStale = false;
+    ++_worldStamp;
+    _isWorldStale = false;
 }
 
 void SceneObject::MarkMoved() {
     // Below a stale object all is stale already.
-    if (std::exchange(_world.IsStale, true))
+    if (std::exchange(_isWorldStale, true))
         return;
     for (SceneObject* child : _children)
         child->MarkMoved();

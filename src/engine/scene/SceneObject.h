@@ -96,7 +96,10 @@ public:
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
     // Differs from an earlier reading whenever this object or a parent has been moved since.
-    uint32_t TransformStamp() const { return World().Stamp; }
+    uint32_t TransformStamp() const {
+        World();
+        return _worldStamp;
+    }
     // Differs from an earlier reading whenever an object or a component has since been added to this subtree,
     // taken from it or moved into or out of it; what is gathered from a subtree holds for as long as this
     // does.
@@ -173,8 +176,6 @@ private:
         glm::mat4 Matrix{1};
         glm::quat Rotation = NoRotation;
         glm::vec3 Scale{1};
-        uint32_t Stamp = 0;
-        bool IsStale = true;
     };
 
     template <typename T>
@@ -183,7 +184,7 @@ private:
     }
 
     const WorldTransform& World() const {
-        if (_world.IsStale)
+        if (_isWorldStale)
             RefreshWorld();
         return _world;
     }
@@ -200,8 +201,6 @@ private:
     void Inherit(std::vector<Component*>& affected);
     void Refresh();
 
-    std::string _name;
-    std::string _tag;
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
     bool _isInScene = false;
@@ -209,17 +208,24 @@ private:
     bool _isDoomed = false;
     bool _isDoomedInHierarchy = false;
     bool _isDying = false;
+    // Children and components are owned. They are plain pointers so that the lists can be handed out.
+    std::vector<SceneObject*> _children;
 
-    glm::vec3 _localPosition{0};
+    // What is read and written of an object in every frame lies on one line of the cache, apart from the
+    // rest: the animation poses every part of every model, and the physics reads the stamp and the layer of
+    // each collider's object in every step. With hundreds of models about, each would otherwise fetch two
+    // or three lines from far memory.
+    alignas(64) glm::vec3 _localPosition{0};
     glm::quat _localRotation = NoRotation;
     glm::vec3 _localScale{1};
-    mutable WorldTransform _world;
-    // Beside the transform's stamp, since the physics reads the two together for each collider in every step.
+    mutable bool _isWorldStale = true;
+    mutable uint32_t _worldStamp = 0;
     int _layer = 0;
     uint32_t _contentsStamp = 0;
-
-    // Children and components are owned. They are plain pointers so that the lists can be handed out.
     SceneObject* _parent = nullptr;
-    std::vector<SceneObject*> _children;
+
+    std::string _name;
+    std::string _tag;
     std::vector<Component*> _components;
+    mutable WorldTransform _world;
 };

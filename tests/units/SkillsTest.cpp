@@ -37,10 +37,30 @@ public:
 // A skill that only notes the physics steps it is given.
 class Pacer final : public PassiveSkill {
 public:
-    void OnFixedUpdate(float fixedDeltaTime) override { Steps.push_back(fixedDeltaTime); }
+    void OnFixedUpdate(float fixedDeltaTime) override {
+        Steps.push_back(fixedDeltaTime);
+        ++StepsOfAll;
+    }
 
     std::vector<float> Steps;
+    // Those of every Pacer, which outlive them.
+    static inline int StepsOfAll = 0;
 };
+
+// The game's skill classes and the Pacer, with rows for the basic attack and the Pacer.
+void AddPacerClass() {
+    static const std::vector<Skill::Class> classes = [] {
+        std::vector<Skill::Class> all(Skill::Classes().begin(), Skill::Classes().end());
+        all.push_back(
+            {{"Pacer", {}}, [](SceneObject& object) -> Skill& { return object.AddComponent<Pacer>(); }});
+        return all;
+    }();
+    SkillMetaDef basic;
+    basic.Class = "BasicAttack";
+    SkillMetaDef pacer;
+    pacer.Class = "Pacer";
+    Skill::InitizalizeMeta({basic, pacer}, classes);
+}
 
 class Skills : public ArenaTest {
 protected:
@@ -329,17 +349,7 @@ TEST_F(Skills, ChargesRunDownAndRefillOnlyToOne) {
 }
 
 TEST_F(Skills, ALivingUnitsSkillsGetEachPhysicsStepInUnitTimeAndADeadOnesNone) {
-    static const std::vector<Skill::Class> classes = [] {
-        std::vector<Skill::Class> all(Skill::Classes().begin(), Skill::Classes().end());
-        all.push_back(
-            {{"Pacer", {}}, [](SceneObject& object) -> Skill& { return object.AddComponent<Pacer>(); }});
-        return all;
-    }();
-    SkillMetaDef basic;
-    basic.Class = "BasicAttack";
-    SkillMetaDef pacer;
-    pacer.Class = "Pacer";
-    Skill::InitizalizeMeta({basic, pacer}, classes);
+    AddPacerClass();
     Unit& knight = MakeUnit("Knight", players);
     const Pacer& pace = dynamic_cast<Pacer&>(*Teach(knight, R"({"Id": "Pace", "Class": "Pacer"})"));
 
@@ -355,6 +365,22 @@ TEST_F(Skills, ALivingUnitsSkillsGetEachPhysicsStepInUnitTimeAndADeadOnesNone) {
     knight.Die();
     RunSeconds(1);
     EXPECT_EQ(pace.Steps.size(), 90u);
+}
+
+// A unit leaves out of its steps the skills that have no work at one, which must not leave out those taught
+// after, nor keep those taken away.
+TEST_F(Skills, ASkillTaughtLateGetsEveryStepFromThenOnAndOneTakenAwayNoMore) {
+    AddPacerClass();
+    Unit& knight = MakeUnit("Knight", players);
+    RunSeconds(1);
+    Pacer& early = dynamic_cast<Pacer&>(*Teach(knight, R"({"Id": "Early", "Class": "Pacer"})"));
+    RunSeconds(1);
+    const Pacer& late = dynamic_cast<Pacer&>(*Teach(knight, R"({"Id": "Late", "Class": "Pacer"})"));
+    knight.RemoveSkill(&early);
+    const int before = Pacer::StepsOfAll;
+    RunSeconds(1);
+    EXPECT_EQ(late.Steps.size(), 60u);
+    EXPECT_EQ(Pacer::StepsOfAll - before, 60);
 }
 
 TEST_F(Skills, ParametersFeedTheFieldsThatTheirColumnsName) {

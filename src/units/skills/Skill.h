@@ -77,7 +77,10 @@ public:
     float CooldownProgress() const;
 
     virtual void OnUpdate(float /*deltaTime*/) {}
-    virtual void OnFixedUpdate(float /*fixedDeltaTime*/) {}
+    // At each physics step while the caster lives. A skill that does not override this is given no step
+    // after its first.
+    virtual void OnFixedUpdate(float /*fixedDeltaTime*/) { _hasNoStepWork = true; }
+    bool HasStepWork() const { return !_hasNoStepWork; }
     virtual void Interrupt() {}
 
     // Seconds left; above 0 while on cooldown.
@@ -101,6 +104,7 @@ private:
 
     Ref<Qel::Unit> _caster;
     const SkillDef* _def = nullptr;
+    bool _hasNoStepWork = false;
 };
 
 constexpr auto EnumNames(Skill::DamageOrigins) {

@@ -157,8 +157,10 @@ void Unit::OnFixedStep() {
         return;
 
     const float delta = UnitTime::StepDelta();
-    for (size_t index = 0; index < _skills.size(); ++index)
-        _skills[index]->OnFixedUpdate(delta);
+    // By index, since a skill may add or remove skills.
+    for (size_t index = 0; index < _steppedSkills.size(); ++index)
+        _steppedSkills[index]->OnFixedUpdate(delta);
+    std::erase_if(_steppedSkills, [](const Skill* skill) { return !skill->HasStepWork(); });
 
     if (!_movementController)
         return;

@@ -289,6 +289,9 @@ private:
     // Skills live below this child and go only with the unit, or through RemoveSkill.
     Ref<SceneObject> _skillsContainer;
     std::vector<Skill*> _skills;
+    // Those of them that have work at a physics step, or have not had one yet, in the same order. Leaving
+    // out the rest spares fetching each of them from memory at every step for nothing.
+    std::vector<Skill*> _steppedSkills;
     ActiveSkill* _currentSkill = nullptr;
 };
 

@@ -116,12 +116,14 @@ Skill* Unit::AddSkill(const SkillDef& def) {
         });
     }
     _skills.push_back(&skill);
+    _steppedSkills.push_back(&skill);
     return &skill;
 }
 
 void Unit::RemoveSkill(Skill* skill) {
     if (std::erase(_skills, skill) == 0)
         return;
+    std::erase(_steppedSkills, skill);
     // Left casting, it would keep the unit busy for good.
     skill->Interrupt();
     if (auto* active = dynamic_cast<ActiveSkill*>(skill))

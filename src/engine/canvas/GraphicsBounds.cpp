@@ -50,7 +50,8 @@ void GraphicsBounds::Gather(const SceneObject& object, size_t parent, size_t dep
         Gather(*child, place, depth + 1);
 }
 
-void GraphicsBounds::Measure(Node& node, const std::optional<ScreenMeasure::Upright>& top) {
+// Inline, as it is asked of every object in every frame, as is the next.
+inline void GraphicsBounds::Measure(Node& node, const std::optional<ScreenMeasure::Upright>& top) {
     const bool isRoot = &node == &_nodes.front();
     const Node& parent = _nodes[node.Parent];
     if (node.Rect && !HoldsArea(node, isRoot ? nullptr : &parent))
@@ -64,7 +65,7 @@ void GraphicsBounds::Measure(Node& node, const std::optional<ScreenMeasure::Upri
         node.Placement = ScreenMeasure::PlacementBelow(*above, *node.Object);
 }
 
-bool GraphicsBounds::HoldsArea(const Node& node, const Node* parent) {
+inline bool GraphicsBounds::HoldsArea(const Node& node, const Node* parent) {
     if (!node.HasArea || node.ShapeStamp != node.Rect->ShapeStamp())
         return false;
     return !node.FollowsParent || (parent && parent->Rect && node.ParentVersion == parent->Version);

@@ -12,13 +12,6 @@ Box ScreenMeasure::ScreenArea(const UiRect& rect) const {
     return placed ? *placed : rect.ScreenArea();
 }
 
-std::optional<ScreenMeasure::Upright> ScreenMeasure::PlacementOf(const SceneObject& object) {
-    const glm::mat4& toWorld = object.WorldMatrix();
-    if (toWorld[1].x != 0 || toWorld[2].x != 0 || toWorld[0].y != 0 || toWorld[2].y != 0)
-        return std::nullopt;
-    return Upright{{toWorld[0].x, toWorld[1].y}, glm::vec2(toWorld[3])};
-}
-
 // None where `above` is not above it or is far above, or where one of those from `above` down has no
 // placement of its own.
 std::optional<ScreenMeasure::Upright> ScreenMeasure::PlacementFromAbove(const SceneObject& object) const {

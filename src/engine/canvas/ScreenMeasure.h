@@ -35,7 +35,12 @@ public:
     Box ScreenArea(const UiRect& rect) const;
 
     // Those of an object from its world matrix; none if it turns.
-    static std::optional<Upright> PlacementOf(const SceneObject& object);
+    static std::optional<Upright> PlacementOf(const SceneObject& object) {
+        const glm::mat4& toWorld = object.WorldMatrix();
+        if (toWorld[1].x != 0 || toWorld[2].x != 0 || toWorld[0].y != 0 || toWorld[2].y != 0)
+            return std::nullopt;
+        return Upright{{toWorld[0].x, toWorld[1].y}, glm::vec2(toWorld[3])};
+    }
     // Those of a child from its parent's; none where it turns or has a depth that is not a number, as the
     // full product would spread either to the other axes. Measures that walk down a tree ask it of every
     // object in every frame.

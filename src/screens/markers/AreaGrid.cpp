@@ -18,10 +18,7 @@ void AreaGrid::Clear(const Box& screen) {
     _filled.clear();
 }
 
-size_t AreaGrid::KindOf(std::type_index kind) {
-    // Widgets come in runs of a kind, and telling two kinds apart compares their names.
-    if (_lastKind < _layers.size() && _layers[_lastKind].Kind == kind)
-        return _lastKind;
+size_t AreaGrid::FindKind(std::type_index kind) {
     _lastKind = std::ranges::find(_layers, kind, &Layer::Kind) - _layers.begin();
     if (_lastKind == _layers.size())
         _layers.emplace_back(kind, Places{}, std::vector<Places>(Cells * Cells));
@@ -84,7 +81,8 @@ void AreaGrid::Sort(Layer& layer) const {
     }
 }
 
-glm::ivec4 AreaGrid::CellsUnder(const Box& box) const {
+// Inline, as every search asks it.
+inline glm::ivec4 AreaGrid::CellsUnder(const Box& box) const {
     // Brought into range before it is made whole, which also makes 0 of what is not a number.
     const auto cell = [](float at) {
         return static_cast<int>(std::min(std::max(0.f, at), float(Cells - 1)));

@@ -12,8 +12,11 @@
 // needs it to be, as most searches pass over the largest. All room taken is kept for the next fill.
 class AreaGrid {
 public:
-    // The number by which the grid knows the kind from now on.
-    size_t KindOf(std::type_index kind);
+    // The number by which the grid knows the kind from now on. Widgets come in runs of a kind, and telling
+    // two kinds apart compares their names.
+    size_t KindOf(std::type_index kind) {
+        return _lastKind < _layers.size() && _layers[_lastKind].Kind == kind ? _lastKind : FindKind(kind);
+    }
 
     // Forgets them all, and lays the grid over this screen.
     void Clear(const Box& screen);
@@ -36,6 +39,7 @@ private:
         size_t Sorted = 0;
     };
 
+    size_t FindKind(std::type_index kind);
     // Brings the layer's cells up to date with all that it holds.
     void Sort(Layer& layer) const;
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <optional>
 
@@ -33,7 +34,8 @@ Box Moved(const Box& box, glm::vec2 by) {
 }
 
 // Along one axis, what brings the span from `min` to `max` inside the one from `from` to `to` if it fits.
-float IntoSpan(float min, float max, float from, float to) {
+// This and the next are inline, as the search asks them of every try.
+inline float IntoSpan(float min, float max, float from, float to) {
     if (max - min > to - from)
         return 0;
     if (min < from)
@@ -42,7 +44,7 @@ float IntoSpan(float min, float max, float from, float to) {
 }
 
 // What brings the box inside the screen, along the sides on which it fits.
-glm::vec2 IntoScreen(const Box& box, const Box& screen) {
+inline glm::vec2 IntoScreen(const Box& box, const Box& screen) {
     return {IntoSpan(box.Min.x, box.Max.x, screen.Min.x, screen.Max.x),
             IntoSpan(box.Min.y, box.Max.y, screen.Min.y, screen.Max.y)};
 }
@@ -55,8 +57,14 @@ glm::vec2 ShortestWayOut(const Box& box, const FirstHit& firstHit, const Box& sc
     // Each try that lies on something leads to four in the next step.
     constexpr size_t MostTries = ((size_t{1} << (2 * (MostMoves + 1))) - 1) / 3;
     // All tries, one step after another. A move is tried once only: again it would lead where it led
-    // before, and to nothing shorter.
+    // before, and to nothing shorter. Moves are told apart by their bits, which are quicker to compare: one
+    // that differs from an earlier only in the sign of a zero is tried again, and leads where that led.
     std::array<glm::vec2, MostTries> tries;
+    const auto isTried = [&](glm::vec2 move, size_t count) {
+        return std::ranges::any_of(std::span(tries).first(count), [&](glm::vec2 each) {
+            return std::bit_cast<uint64_t>(each) == std::bit_cast<uint64_t>(move);
+        });
+    };
     const glm::vec2 onScreen = IntoScreen(box, screen);
     tries[0] = onScreen;
     size_t count = 1;
@@ -89,7 +97,7 @@ glm::vec2 ShortestWayOut(const Box& box, const FirstHit& firstHit, const Box& sc
                 const glm::vec2 onward = next + IntoScreen(Moved(box, next), screen);
                 if (step + 1 == MostMoves && !isShorter(onward))
                     continue;
-                if (std::find(tries.begin(), tries.begin() + count, onward) == tries.begin() + count)
+                if (!isTried(onward, count))
                     tries[count++] = onward;
             }
         }
@@ -190,7 +198,7 @@ void MarkerCanvas::Settle(MarkerWidget& widget) {
     if (!Settles)
         return;
     const float gap = Gap * Object().WorldScale().x;
-    if (std::exchange(_settledFrame, Time::FrameCount()) != Time::FrameCount()) {
+    if (const int64_t frame = Time::FrameCount(); std::exchange(_settledFrame, frame) != frame) {
         _screen = UiRect::Of(Object()).ScreenArea().Inset({gap, gap, gap, gap});
         _keptOff.Clear(_screen);
         HudArea::ListShown(_hud);
@@ -203,7 +211,9 @@ void MarkerCanvas::Settle(MarkerWidget& widget) {
 
     const size_t kind = _keptOff.KindOf(typeid(widget));
     const std::optional<size_t> passed = widget.OverlapsItsKind() ? std::optional(kind) : std::nullopt;
-    ListFight(widget);
+    _fight.clear();
+    if (widget.ClearsTheFight())
+        ListFight(widget);
     const auto firstHit = [&](const Box& box) -> const Box* {
         if (const Box* kept = _keptOff.FirstHit(box, passed))
             return kept;
@@ -218,9 +228,6 @@ void MarkerCanvas::Settle(MarkerWidget& widget) {
 }
 
 void MarkerCanvas::ListFight(const MarkerWidget& widget) {
-    _fight.clear();
-    if (!widget.ClearsTheFight())
-        return;
     const Camera* camera = Camera::Main();
     if (!camera)
         return;

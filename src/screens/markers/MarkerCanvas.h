@@ -55,8 +55,7 @@ private:
     void OnDisable() override;
 
     void OnProviderVisibilityChanged(MarkerProvider& provider);
-    // Puts in `_fight`, in pixels, what the widget keeps off as a card: the hero, and the units near its
-    // point.
+    // Puts in `_fight`, in pixels, what a card keeps off: the hero, and the units near its point.
     void ListFight(const MarkerWidget& widget);
 
     glm::vec2 _heroSize{1, 2}; // metres, the box round the hero that cards keep off

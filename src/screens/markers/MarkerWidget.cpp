@@ -60,10 +60,6 @@ glm::vec2 MarkerWidget::TransformPosition(glm::vec3 worldPosition) {
     return ParentSize() * (glm::vec2(Camera::Main()->WorldToViewportPoint(worldPosition)) - 0.5f);
 }
 
-Box MarkerWidget::DrawnArea() {
-    return _drawn ? _drawn->ScreenArea() : Box{};
-}
-
 void MarkerWidget::OnCreate() {
     UiComponent::OnCreate();
     _animator = Object().GetComponent<Animator>();

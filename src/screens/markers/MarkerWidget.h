@@ -31,7 +31,7 @@ public:
     virtual bool OverlapsItsKind() const { return false; }
     virtual bool ClearsTheFight() const { return false; }
     // In pixels, the box round what it draws now; empty if it draws nothing.
-    Box DrawnArea();
+    Box DrawnArea() { return _drawn ? _drawn->ScreenArea() : Box{}; }
 
 protected:
     void OnCreate() override;

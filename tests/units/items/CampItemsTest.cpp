@@ -144,7 +144,7 @@ TEST_F(CampItemsTest, WhatTheHeroDropsFromAnyOfHisPanelsLandsOutOfHisReach) {
     const glm::vec3 chest = hero.Model().GetPosition(UnitKeyPoints::Chest);
     const StorageModule& storage = *Resolve<StorageModule>();
     EquipmentManager& equipment = *Scene::Find<EquipmentManager>();
-    // The bag and the trash bucket drop coins, the figure the sword that he wears from the start.
+    // The bag and the trash bucket drop coins; the equipment drops the sword that he wears from the start.
     const std::array<std::pair<StorageManager*, int>, 3> slots{
         {{&*Resolve<InventoryManager>(), 0},
          {&equipment, equipment.GetStorageSlotIndex("Weapon")},

@@ -10,7 +10,7 @@ class Graphic;
 class UiRect;
 
 // The box of pixels round what the graphics on and below one object draw, giving to the last bit the union
-// of what a ScreenMeasure from the object's parent gives for each of them. It is for an object that is moved
+// of their rectangles' ScreenArea, measured down from the object's parent. It is for an object that is moved
 // and measured in every frame, as a marker is: each object's placement and each rectangle's area is worked
 // out down the tree from its parent's, rather than up to the parent again for every graphic, and an area only
 // when it may have changed.

@@ -2,7 +2,6 @@
 
 #include "base/Json.h"
 #include "engine/canvas/GraphicsBounds.h"
-#include "engine/canvas/ScreenMeasure.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Label.h"
 #include "engine/scene/Scene.h"
@@ -60,32 +59,6 @@ TEST_F(Rectangles, ANewParentKeepsEitherThePlaceOnScreenOrTheAnchoring) {
 
     EXPECT_THAT(AreaOf("A"), Spans(10, 10, 60, 60));
     EXPECT_THAT(AreaOf("B"), Spans(770, 350, 820, 400));
-}
-
-TEST_F(Rectangles, MeasuredFromAnAncestorTheyLieToTheBitWhereTheirMatricesPutThem) {
-    // Odd sizes, scales and places, in a window that scales the canvas, so that rounding in any other order
-    // shows; and one that is turned.
-    Screen::SetSize({1366, 768});
-    Show(R"({"name": "Marker", "rect": {"Anchor": "Center"}, "children": [
-        {"name": "Pop", "rect": {"Anchor": "Center"}, "children": [
-          {"name": "Bar", "rect": {"Anchor": "Center", "Pos": [0.3, 16.7], "Size": [104.1, 22.3]},
-           "children": [{"name": "Fill", "rect": {"Margin": 3.3}}]},
-          {"name": "Tilted", "rect": {"Size": [40.7, 10.9]}}]}]})");
-    Node("Pop").SetLocalScale({1.07f, 0.31f, 1});
-    Node("Tilted").SetLocalRotation(glm::angleAxis(0.3f, Axis::Forward));
-    for (const glm::vec3 place :
-         {glm::vec3(0), {-411.37f, 203.9f, 0}, {1e-3f, -7e3f, 2.5f}, {0.1f, 0.7f, 0}}) {
-        // Measured while the matrices below the canvas are out of date.
-        Node("Marker").SetLocalPosition(place);
-        const ScreenMeasure measure(*canvas);
-        const std::array names{"Fill", "Bar", "Tilted", "Pop"};
-        std::vector<Box> measured;
-        for (const char* name : names)
-            measured.push_back(measure.ScreenArea(Get<UiRect>(name)));
-        for (size_t each = 0; each < names.size(); ++each)
-            EXPECT_EQ(measured[each], AreaOf(names[each]))
-                << names[each] << " at " << place.x << ", " << place.y;
-    }
 }
 
 // Odd sizes, scales and places, in a window that scales the canvas, so that rounding in any other order

@@ -4,9 +4,13 @@
 #include "base/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/IHierarchyListener.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneGraph.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -44,7 +48,9 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetLayer(int layer) {
-    _layer = layer;
+    if (layer < 0 || layer >= LayerCount)
+        throw std::out_of_range(fmt::format("{} has no layer {}", Path(), layer));
+    _layer = static_cast<uint8_t>(layer);
     ++*layersStamp;
 }
 
@@ -139,28 +145,6 @@ SceneObject* SceneObject::FindDescendant(std::string_view path) const {
     return nullptr;
 }
 
-void SceneObject::SetLocalPosition(glm::vec3 position) {
-    _localPosition = position;
-    MarkMoved();
-}
-
-void SceneObject::SetLocalRotation(glm::quat rotation) {
-    _localRotation = rotation;
-    MarkMoved();
-}
-
-void SceneObject::SetLocalScale(glm::vec3 scale) {
-    _localScale = scale;
-    MarkMoved();
-}
-
-void SceneObject::SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
-    _localPosition = position;
-    _localRotation = rotation;
-    _localScale = scale;
-    MarkMoved();
-}
-
 void SceneObject::SetPosition(glm::vec3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
@@ -223,17 +207,10 @@ void SceneObject::RefreshWorld() const {
         _world.Matrix = parent.Matrix * _world.Matrix;
         _world.Rotation = parent.Rotation * _world.Rotation;
         _world.Scale *= parent.Scale;
+        _parentWorldStamp = _parent->_worldStamp;
     }
     ++_worldStamp;
     _isWorldStale = false;
-}
-
-void SceneObject::MarkMoved() {
-    // Below a stale object all is stale already.
-    if (std::exchange(_isWorldStale, true))
-        return;
-    for (SceneObject* child : _children)
-        child->MarkMoved();
 }
 
 void SceneObject::MarkReshaped() {

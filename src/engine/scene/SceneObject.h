@@ -75,10 +75,24 @@ public:
     const glm::vec3& LocalPosition() const { return _localPosition; }
     const glm::quat& LocalRotation() const { return _localRotation; }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalPosition(glm::vec3 position);
-    void SetLocalRotation(glm::quat rotation);
-    void SetLocalScale(glm::vec3 scale);
-    void SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
+    void SetLocalPosition(glm::vec3 position) {
+        _localPosition = position;
+        MarkMoved();
+    }
+    void SetLocalRotation(glm::quat rotation) {
+        _localRotation = rotation;
+        MarkMoved();
+    }
+    void SetLocalScale(glm::vec3 scale) {
+        _localScale = scale;
+        MarkMoved();
+    }
+    void SetLocalPose(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+        _localPosition = position;
+        _localRotation = rotation;
+        _localScale = scale;
+        MarkMoved();
+    }
 
     glm::vec3 Position() const { return WorldMatrix()[3]; }
     glm::quat Rotation() const { return World().Rotation; }
@@ -184,12 +198,25 @@ private:
     }
 
     const WorldTransform& World() const {
-        if (_isWorldStale)
+        if (!IsWorldCurrent())
             RefreshWorld();
         return _world;
     }
+    // Whether the world transform worked out last still holds: nothing above has been moved since, as the
+    // stamp that each object keeps of its parent's tells. Asking up the parents, rather than marking all
+    // below a moved object, leaves alone the many parts that no one asks of in a frame.
+    bool IsWorldCurrent() const {
+        for (const SceneObject* object = this;; object = object->_parent) {
+            if (object->_isWorldStale)
+                return false;
+            if (!object->_parent)
+                return true;
+            if (object->_parentWorldStamp != object->_parent->_worldStamp)
+                return false;
+        }
+    }
     void RefreshWorld() const;
-    void MarkMoved();
+    void MarkMoved() { _isWorldStale = true; }
     // Has this object's contents, and so those of each object that it lies in, change.
     void MarkReshaped();
 
@@ -218,9 +245,10 @@ private:
     alignas(64) glm::vec3 _localPosition{0};
     glm::quat _localRotation = NoRotation;
     glm::vec3 _localScale{1};
-    mutable bool _isWorldStale = true;
+    mutable bool _isWorldStale = true; // since the local pose or the parent was last set
+    uint8_t _layer = 0;
     mutable uint32_t _worldStamp = 0;
-    int _layer = 0;
+    mutable uint32_t _parentWorldStamp = 0; // the parent's when this one's world was worked out
     uint32_t _contentsStamp = 0;
     SceneObject* _parent = nullptr;
 

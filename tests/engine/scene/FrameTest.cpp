@@ -1,5 +1,6 @@
 #include "Probe.h"
 #include "engine/Application.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 
@@ -203,6 +204,49 @@ TEST_F(FrameTest, AChildKeepsItsPlaceInTheWorldAndFollowsItsParent) {
 
     for (const glm::vec3 angles : {glm::vec3(50, 20, 300), glm::vec3(330, 200, 10), glm::vec3(90, 45, 0)})
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
+}
+
+// An object's world is worked out only when asked, so what was read before a move above it must not be
+// taken for current after: whether the move was two levels up, through a parent not read since, or a new
+// parent that happens to have been moved as often as the old one.
+TEST_F(FrameTest, AWorldReadOnceFollowsEveryMoveAboveIt) {
+    SceneObject& root = Scene::CreateObject("root");
+    SceneObject& middle = Scene::CreateObject("middle", &root);
+    SceneObject& leaf = Scene::CreateObject("leaf", &middle);
+    SceneObject& aside = Scene::CreateObject("aside", &root);
+    leaf.SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(leaf.Position(), glm::vec3(0, 0, 1));
+    const uint32_t asideStamp = aside.TransformStamp();
+
+    root.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(leaf.Position(), glm::vec3(10, 0, 1));
+    middle.SetLocalPosition({0, 5, 0});
+    const uint32_t leafStamp = leaf.TransformStamp();
+    EXPECT_EQ(leaf.Position(), glm::vec3(10, 5, 1));
+    EXPECT_EQ(leaf.TransformStamp(), leafStamp);
+    EXPECT_NE(aside.TransformStamp(), asideStamp);
+    const uint32_t movedAside = aside.TransformStamp();
+    middle.SetLocalPosition({0, 6, 0});
+    EXPECT_EQ(aside.TransformStamp(), movedAside);
+    EXPECT_EQ(leaf.Position(), glm::vec3(10, 6, 1));
+
+    SceneObject& first = Scene::CreateObject("first");
+    SceneObject& second = Scene::CreateObject("second");
+    second.SetLocalPosition({0, 0, 7});
+    ASSERT_EQ(first.TransformStamp(), second.TransformStamp());
+    SceneObject& child = Scene::CreateObject("child", &first);
+    EXPECT_EQ(child.Position(), glm::vec3(0));
+    child.SetParent(&second, Keep::Local);
+    EXPECT_EQ(child.Position(), glm::vec3(0, 0, 7));
+}
+
+TEST_F(FrameTest, AnObjectLiesOnOneOfTheLayers) {
+    SceneObject& object = Scene::CreateObject("object");
+    object.SetLayer(LayerCount - 1);
+    EXPECT_EQ(object.Layer(), LayerCount - 1);
+    for (const int outside : {-1, LayerCount, 256})
+        EXPECT_THROW(object.SetLayer(outside), std::out_of_range);
+    EXPECT_EQ(object.Layer(), LayerCount - 1);
 }
 
 TEST_F(FrameTest, AContentsStampMovesWithWhatTheSubtreeHoldsAndNotWithWhereOrHowItStands) {

@@ -30,11 +30,15 @@ void Rig::Show(std::span<const PartPose> poses) const {
         const Part& part = _parts[index];
         if (!hasAllParts && !_handles[index])
             continue;
+        // Only what the clips move is written, and nothing of the part is read: with hundreds of models
+        // about, each part would otherwise be fetched from far memory first.
         SceneObject& object = *part.Object;
         const PartPose& pose = poses[part.IndexInSet];
-        object.SetLocalPose(part.Channels.Move ? part.RestPosition + pose.Move * _moveScale
-                                               : object.LocalPosition(),
-                            part.Channels.Turn ? pose.Turn * part.RestRotation : object.LocalRotation(),
-                            part.Channels.Scale ? part.RestScale * pose.Scale : object.LocalScale());
+        if (part.Channels.Move)
+            object.SetLocalPosition(part.RestPosition + pose.Move * _moveScale);
+        if (part.Channels.Turn)
+            object.SetLocalRotation(pose.Turn * part.RestRotation);
+        if (part.Channels.Scale)
+            object.SetLocalScale(part.RestScale * pose.Scale);
     }
 }

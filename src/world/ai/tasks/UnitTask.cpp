@@ -29,7 +29,9 @@ void UpdatedTask::UpdateRunningTask() {
 }
 
 Qel::Unit& UnitTask::Unit() const {
-    return static_cast<UnitAIController*>(Tree().Executor)->Unit();
+    if (!_unit)
+        _unit = &static_cast<UnitAIController*>(Tree().Executor)->Unit();
+    return *_unit;
 }
 
 UnitMovementController* UnitTask::MovementController() const {

@@ -53,4 +53,7 @@ protected:
 private:
     Record<TargetData> _targetData{this};
     Record<BlackboardMovementData> _movementData{this};
+    // Found at the first use: the unit outlives its mind, whose tasks end with it. The way there, through the
+    // tree, its executor and the executor's handle, lies far from the task in memory.
+    mutable Qel::Unit* _unit = nullptr;
 };

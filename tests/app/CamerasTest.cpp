@@ -91,11 +91,14 @@ TEST_F(Cameras, WhatStandsBetweenTheEyeAndTheHeroOrAFoeNearHimGivesWay) {
         {"name": "Hero", "layer": "Units", "model": "Meshes/Body"},
         {"name": "Foe", "layer": "Units", "model": "Meshes/Body", "position": [-4, 0, 0]},
         {"name": "Stranger", "layer": "Units", "model": "Meshes/Body", "position": [12, 0, 0]},
+        {"name": "Mount", "layer": "Units", "position": [14, 0, 0], "children": [
+            {"name": "Rider", "model": "Meshes/Body", "position": [-10.5, 0, 0]}]},
         {"name": "Eye", "components": {"SimpleFollowCamera": {"target": "#Hero", "offset": [0, 10, -10]},
          "OccluderFader": {"Watched": ["Units"], "Occluders": ["Obstacles"], "Opacity": 0.25, "FadeTime": 0.5}}},
         {"name": "BeforeHero", "layer": "Obstacles", "model": "Meshes/Wall", "position": [0, 0, -3]},
         {"name": "BeforeFoe", "layer": "Obstacles", "model": "Meshes/Wall", "position": [-3, 0, -3]},
         {"name": "BeforeStranger", "layer": "Obstacles", "model": "Meshes/Wall", "position": [9, 0, -3]},
+        {"name": "BeforeRider", "layer": "Obstacles", "model": "Meshes/Wall", "position": [4, 0, -3]},
         {"name": "BehindHero", "layer": "Obstacles", "model": "Meshes/Wall", "position": [0, 0, 3]},
         {"name": "NotScenery", "model": "Meshes/Wall", "position": [0, 0, -5]}]})");
     const auto fade = [&](const char* name) {
@@ -104,14 +107,15 @@ TEST_F(Cameras, WhatStandsBetweenTheEyeAndTheHeroOrAFoeNearHimGivesWay) {
     RunSeconds(0.25);
     EXPECT_NEAR(fade("BeforeHero"), 0.625, 0.05) << "half way";
     RunSeconds(0.5);
-    EXPECT_EQ(fade("BeforeHero"), 0.25);
-    EXPECT_EQ(fade("BeforeFoe"), 0.25);
+    // The rider is near the hero, though what carries him is not.
+    for (const char* name : {"BeforeHero", "BeforeFoe", "BeforeRider"})
+        EXPECT_EQ(fade(name), 0.25) << name;
     for (const char* name : {"BeforeStranger", "BehindHero", "NotScenery"})
         EXPECT_EQ(fade(name), 1) << name;
 
     root.FindChild("Hero")->SetPosition({30, 0, 0});
     RunSeconds(1);
-    for (const char* name : {"BeforeHero", "BeforeFoe"})
+    for (const char* name : {"BeforeHero", "BeforeFoe", "BeforeRider"})
         EXPECT_EQ(fade(name), 1) << name;
 }
 

@@ -34,6 +34,16 @@ bool IsUnder(const SceneObject& object, LayerMask layers) {
     return false;
 }
 
+// Where an object stands, asked of the farthest parent at whose origin it stands, which is the same place to
+// the bit. A creature's model stands at the origin of its body, whose place the physics keeps current, and
+// asking the body spares working out the world matrix of every watched model far from the target.
+glm::vec3 StandingPlace(const SceneObject& object) {
+    const SceneObject* place = &object;
+    while (place->Parent() && place->LocalPosition() == glm::vec3(0))
+        place = place->Parent();
+    return place->Position();
+}
+
 // The grid is even about its middle point, which is the centre of a sphere and of a box round it. Both are
 // this much wider, in metres, than the farthest point, for the rounding of the points.
 static_assert(std::size(SightHeights) == 3 && SightHeights[0] + SightHeights[2] == 2 * SightHeights[1]);
@@ -108,7 +118,7 @@ void OccluderFader::Survey(const SceneObject* target, glm::vec3 eye) {
     const glm::vec3 side = Object().Right();
     for (const ModelRenderer* model : _watched) {
         if (model->GetModel() &&
-            MathUtils::DistanceXZ(model->Object().Position(), target->Position()) <= Radius)
+            MathUtils::DistanceXZ(StandingPlace(model->Object()), target->Position()) <= Radius)
             AddSightPoints(*model, eye, side);
     }
 }

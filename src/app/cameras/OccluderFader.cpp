@@ -198,21 +198,19 @@ void OccluderFader::FadePiece(ModelRenderer& renderer, size_t slot, const Body* 
 const OccluderFader::Body* OccluderFader::Hidden(const Mesh& mesh, const BoundingSphere& bounds,
                                                  const glm::mat4& transform, glm::vec3 eye) const {
     // Only a piece that some body's lines come near is brought into its own space, once. The lines to a
-    // body's points lie within the same kind of cone as all of them, round the line to the body, and within
-    // the box round the eye and the points, which keeps out of a low piece, or one aside, more often.
+    // body's points lie within the box round the eye and the points, which takes the fewest steps to tell,
+    // and within the same kind of cone as all of them, round the line to the body, which keeps out of more.
+    const WorldBox box = WorldBox::Around(mesh, transform);
     std::optional<glm::mat4> inverse;
     glm::vec3 from(0);
-    WorldBox box;
     for (const Body& body : _bodies) {
-        if (!BoundingSphere{bounds.Centre, bounds.Radius + body.Bounds.Radius}.Meets(body.Sightline))
+        if (!box.Meets(body.Least, body.Most) ||
+            !BoundingSphere{bounds.Centre, bounds.Radius + body.Bounds.Radius}.Meets(body.Sightline))
             continue;
         if (!inverse) {
             inverse = glm::inverse(transform);
             from = *inverse * glm::vec4(eye, 1);
-            box = WorldBox::Around(mesh, transform);
         }
-        if (!box.Meets(body.Least, body.Most))
-            continue;
         std::array<glm::vec3, PointsOfABody> ends;
         for (size_t i = 0; i < body.Count; ++i)
             ends[i] = *inverse * glm::vec4(_points[body.First + i], 1);

@@ -196,6 +196,26 @@ TEST_F(ModelTest, LinesFromOnePointCrossAMeshJustWhereOneOfThemPassesThroughATri
     });
 }
 
+TEST_F(ModelTest, ALineFromAboveCrossesAFlatMeshJustWhereItEndsUnderItsTop) {
+    // As the camera looks down on a low, wide stone: each line ends a hair under its top or over it, from its
+    // middle out to within two millimetres of its rims and corners, where a bound that is too tight would
+    // first lose a line that crosses.
+    const Model stone = Parse(R"({"shapes": [{"box": [6, 0.1, 5]}]})");
+    const Mesh& mesh = *stone.Whole();
+    const glm::vec3 least = mesh.Least() + 2e-3f;
+    const glm::vec3 most = mesh.Most() - 2e-3f;
+    const glm::vec3 eye = (mesh.Least() + mesh.Most()) / 2.0f + glm::vec3(2, 12, -9);
+    for (int x = 0; x <= 10; ++x) {
+        for (int z = 0; z <= 10; ++z) {
+            for (const float rise : {-1e-3f, 1e-3f}) {
+                const glm::vec3 end(glm::mix(least.x, most.x, x / 10.0f), mesh.Most().y + rise,
+                                    glm::mix(least.z, most.z, z / 10.0f));
+                EXPECT_EQ(mesh.Crosses(eye, end), rise < 0) << x << ", " << z << ", " << rise;
+            }
+        }
+    }
+}
+
 TEST(GroundTest, PathsAreCutIntoTheGroundWithNoGapOrOverlap) {
     const GroundPlan plan(
         {.Size = {50, 30},

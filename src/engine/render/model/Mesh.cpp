@@ -9,6 +9,9 @@ namespace {
 constexpr size_t LeafTriangles = 4;
 // Below this many levels the tree is only halved, so that it stays shallower than the walks down it allow.
 constexpr int UnevenLevels = 24;
+// The ways out of the roof's planes: a few degrees from straight up, all round.
+constexpr std::array<glm::vec3, 8> RoofNormals{
+    {{1, 6, 0}, {-1, 6, 0}, {0, 6, 1}, {0, 6, -1}, {1, 6, 1}, {1, 6, -1}, {-1, 6, 1}, {-1, 6, -1}}};
 
 // The share of a line, from 0 at its start to 1 at its end, that lies within a box.
 struct Passage {
@@ -99,6 +102,8 @@ bool Mesh::LineCrosses(glm::vec3 from, glm::vec3 to) const {
         return false;
     if (_tree.empty())
         BuildTree();
+    if (!PassesUnderRoof(from, line, passage.Enter, passage.Leave))
+        return false;
     // The branches still to look at, each with the box round the part of the line within it; the root's box
     // holds the mesh's. A branch is tried against that box of its parent's before the line itself: where the
     // line only dips into the corner of a wide mesh, it rules out most of them at once. A walk keeps at most
@@ -136,6 +141,28 @@ bool Mesh::LineCrosses(glm::vec3 from, glm::vec3 to) const {
     return false;
 }
 
+bool Mesh::PassesUnderRoof(glm::vec3 from, glm::vec3 line, float enter, float leave) const {
+    for (size_t plane = 0; plane < RoofPlanes; ++plane) {
+        // How far out of the plane the line starts, and how much further out it goes along its length.
+        const float start = glm::dot(RoofNormals[plane], from) - _roof[plane];
+        const float rise = glm::dot(RoofNormals[plane], line);
+        if (rise == 0) {
+            if (start > 0)
+                return false;
+            continue;
+        }
+        // Where it goes through the plane.
+        const float through = -start / rise;
+        if (rise > 0)
+            leave = std::min(leave, through);
+        else
+            enter = std::max(enter, through);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
 bool Mesh::TriangleCrosses(size_t triangle, glm::vec3 from, glm::vec3 line) const {
     // The triangle is met where the line's own parameter lies between its two ends.
     const glm::vec3 corner = _vertices[_indices[triangle * 3]].Position;
@@ -171,6 +198,14 @@ void Mesh::BuildTree() const {
         }
     }
     AddBranch(boxes, 0, _leaves.size(), Slack(), 0);
+    static_assert(std::size(RoofNormals) == RoofPlanes);
+    for (size_t plane = 0; plane < RoofPlanes; ++plane) {
+        const glm::vec3 normal = RoofNormals[plane];
+        float highest = -INFINITY;
+        for (const MeshVertex& vertex : _vertices)
+            highest = std::max(highest, glm::dot(normal, vertex.Position));
+        _roof[plane] = highest + Slack() * glm::length(normal);
+    }
 }
 
 float Mesh::Slack() const {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -81,6 +82,9 @@ public:
     bool CrossesAny(glm::vec3 from, std::span<const glm::vec3> ends) const;
 
 private:
+    // How many planes roof the mesh.
+    static constexpr size_t RoofPlanes = 8;
+
     // A box round some of the triangles. A branch is followed in _tree by the branch round its first half.
     struct Branch {
         glm::vec3 Least;
@@ -102,6 +106,10 @@ private:
     void AddVertex(const MeshVertex& vertex);
     // Crosses, for a line whose box meets the mesh's grown by the tree's slack.
     bool LineCrosses(glm::vec3 from, glm::vec3 to) const;
+    // Whether the part from `enter` to `leave`, as shares of its length, of the line from `from` along `line`
+    // passes below every plane of the roof. One that does not misses every triangle, which the tree takes
+    // many steps to tell where a line from above ends low over a wide, flat mesh.
+    bool PassesUnderRoof(glm::vec3 from, glm::vec3 line, float enter, float leave) const;
     bool TriangleCrosses(size_t triangle, glm::vec3 from, glm::vec3 line) const;
     void BuildTree() const;
     // How far each branch's box reaches past its triangles': rounding may put the point where a line meets a
@@ -124,6 +132,10 @@ private:
     mutable std::vector<Branch> _tree;
     // The triangles' numbers, leaf after leaf.
     mutable std::vector<uint32_t> _leaves;
+    // Built with the tree: planes tilted a little from straight up, each as high as the highest corner, and
+    // higher by the tree's slack, so that a line kept above one is further from every triangle than rounding
+    // could bring a crossing.
+    mutable std::array<float, RoofPlanes> _roof{};
 };
 
 // Four numbers from 0 to 1 as bytes.

@@ -113,12 +113,12 @@ void OccluderFader::Survey(const SceneObject* target, glm::vec3 eye) {
     _bodies.clear();
     if (!target)
         return;
-    _points.push_back(target->Position() + glm::vec3(0, TargetHeight, 0));
+    const glm::vec3 centre = target->Position();
+    _points.push_back(centre + glm::vec3(0, TargetHeight, 0));
     AddBody({.Bounds = {_points.back(), 0}, .First = 0, .Count = 1}, eye, glm::vec3(0));
     const glm::vec3 side = Object().Right();
     for (const ModelRenderer* model : _watched) {
-        if (model->GetModel() &&
-            MathUtils::DistanceXZ(StandingPlace(model->Object()), target->Position()) <= Radius)
+        if (model->GetModel() && MathUtils::DistanceXZ(StandingPlace(model->Object()), centre) <= Radius)
             AddSightPoints(*model, eye, side);
     }
 }
@@ -127,16 +127,19 @@ void OccluderFader::AddSightPoints(const ModelRenderer& model, glm::vec3 eye, gl
     const ModelRenderer::Extent body = *model.BodyExtent();
     const glm::vec3 up = body.Top - body.Feet;
     const glm::vec3 across = side * body.Width;
-    const size_t first = _points.size();
+    std::array<glm::vec3, PointsOfABody> points;
+    auto point = points.begin();
     for (const float height : SightHeights) {
         const glm::vec3 row = body.Feet + up * height;
         for (const float reach : SightReaches)
-            _points.push_back(row + across * reach);
+            *point++ = row + across * reach;
     }
+    const size_t first = _points.size();
+    _points.insert(_points.end(), points.begin(), points.end());
     const glm::vec3 rise = up * (SightHeights[2] - SightHeights[1]);
     const glm::vec3 reach = across * SightReaches[2];
     const float radius = std::max(glm::length(rise + reach), glm::length(rise - reach));
-    const BoundingSphere bounds{_points[first + PointsOfABody / 2], radius + RoundingRoom};
+    const BoundingSphere bounds{points[PointsOfABody / 2], radius + RoundingRoom};
     const glm::vec3 extent = glm::abs(rise) + glm::abs(reach) + RoundingRoom;
     AddBody({.Model = &model, .Bounds = bounds, .First = first, .Count = PointsOfABody}, eye, extent);
 }

@@ -44,8 +44,9 @@ std::optional<ModelRenderer::Extent> ModelRenderer::BodyExtent() const {
         return std::nullopt;
     const Mesh& whole = *GetModel()->Whole();
     const SceneObject& object = Object();
-    return Extent{.Feet = object.TransformPoint({0, whole.Least().y, 0}),
-                  .Top = object.TransformPoint({0, whole.Most().y, 0}),
+    const glm::mat4& transform = object.WorldMatrix();
+    return Extent{.Feet = transform * glm::vec4(0, whole.Least().y, 0, 1),
+                  .Top = transform * glm::vec4(0, whole.Most().y, 0, 1),
                   .Width = (whole.Most().x - whole.Least().x) * object.WorldScale().x};
 }
 

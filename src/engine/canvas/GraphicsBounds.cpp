@@ -14,6 +14,7 @@ Box GraphicsBounds::ScreenArea() {
     }
     const SceneObject* above = _root.Parent();
     const std::optional<ScreenMeasure::Upright> top = ScreenMeasure::PlacementOf(above ? *above : _root);
+    const uint32_t shapes = UiRect::ShapesStamp();
     Box area;
     size_t graphic = 0;
     for (Node& node : _nodes) {
@@ -22,7 +23,7 @@ Box GraphicsBounds::ScreenArea() {
             graphic = node.GraphicsEnd;
             continue;
         }
-        Measure(node, top);
+        Measure(node, top, shapes);
         for (; graphic < node.GraphicsEnd; ++graphic) {
             if (!_graphics[graphic]->IsActiveAndEnabled())
                 continue;
@@ -51,11 +52,12 @@ void GraphicsBounds::Gather(const SceneObject& object, size_t parent, size_t dep
 }
 
 // Inline, as it is asked of every object in every frame, as is the next.
-inline void GraphicsBounds::Measure(Node& node, const std::optional<ScreenMeasure::Upright>& top) {
+inline void GraphicsBounds::Measure(Node& node, const std::optional<ScreenMeasure::Upright>& top,
+                                    uint32_t shapes) {
     const bool isRoot = &node == &_nodes.front();
     const Node& parent = _nodes[node.Parent];
-    if (node.Rect && !HoldsArea(node, isRoot ? nullptr : &parent))
-        RefreshArea(node, isRoot ? nullptr : &parent);
+    if (node.Rect && !HoldsArea(node, isRoot ? nullptr : &parent, shapes))
+        RefreshArea(node, isRoot ? nullptr : &parent, shapes);
     const std::optional<ScreenMeasure::Upright>& above = isRoot ? top : parent.Placement;
     if (!above || node.Depth > ScreenMeasure::Deepest)
         node.Placement.reset();
@@ -65,14 +67,19 @@ inline void GraphicsBounds::Measure(Node& node, const std::optional<ScreenMeasur
         node.Placement = ScreenMeasure::PlacementBelow(*above, *node.Object);
 }
 
-inline bool GraphicsBounds::HoldsArea(const Node& node, const Node* parent) {
-    if (!node.HasArea || node.ShapeStamp != node.Rect->ShapeStamp())
+inline bool GraphicsBounds::HoldsArea(Node& node, const Node* parent, uint32_t shapes) {
+    if (!node.HasArea)
         return false;
+    if (node.ShapesStamp != shapes) {
+        if (node.ShapeStamp != node.Rect->ShapeStamp())
+            return false;
+        node.ShapesStamp = shapes;
+    }
     return !node.FollowsParent || (parent && parent->Rect && node.ParentVersion == parent->Version);
 }
 
 // One that follows the root's parent, or a parent without a rectangle, is worked out anew each time.
-void GraphicsBounds::RefreshArea(Node& node, const Node* parent) {
+void GraphicsBounds::RefreshArea(Node& node, const Node* parent, uint32_t shapes) {
     const bool inParent = parent && parent->Rect;
     const Box area = inParent ? node.Rect->AreaIn(parent->Area) : node.Rect->Area();
     // To the bit, as a zero's sign can show in what is worked out from it.
@@ -82,5 +89,6 @@ void GraphicsBounds::RefreshArea(Node& node, const Node* parent) {
     node.HasArea = true;
     node.FollowsParent = node.Rect->FollowsParentArea();
     node.ShapeStamp = node.Rect->ShapeStamp();
+    node.ShapesStamp = shapes;
     node.ParentVersion = inParent ? parent->Version : 0;
 }

@@ -32,20 +32,21 @@ private:
         std::optional<ScreenMeasure::Upright> Placement; // none if it cannot be measured so
         Box Area;
         // The area is worked out again only when its rectangle's shape has changed, or its parent's area
-        // where it follows that.
+        // where it follows that. The shape is asked for only when any rectangle's may have changed since.
         bool HasArea = false;
         bool FollowsParent = false;
         uint32_t ShapeStamp = 0;
+        uint32_t ShapesStamp = 0;   // of all rectangles, when its shape was last asked for
         uint32_t ParentVersion = 0; // of the parent's area that it was worked out in
         uint32_t Version = 0;       // goes up whenever the area changes
     };
 
     void Gather(const SceneObject& object, size_t parent, size_t depth);
     // Works out its area and placement from its parent's, or for the root from `top`.
-    void Measure(Node& node, const std::optional<ScreenMeasure::Upright>& top);
+    void Measure(Node& node, const std::optional<ScreenMeasure::Upright>& top, uint32_t shapes);
     // Whether the area worked out last still holds; `parent` is none for the root, whose parent lies outside.
-    static bool HoldsArea(const Node& node, const Node* parent);
-    static void RefreshArea(Node& node, const Node* parent);
+    static bool HoldsArea(Node& node, const Node* parent, uint32_t shapes);
+    static void RefreshArea(Node& node, const Node* parent, uint32_t shapes);
 
     const SceneObject& _root;
     // Gathered again whenever what the subtree holds changes. Nothing has been taken from it for as long as

@@ -1,8 +1,15 @@
 #include "engine/canvas/UiRect.h"
 
+#include "base/Global.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/SizeFitter.h"
+
+namespace {
+
+Global<uint32_t> shapesStamp;
+
+} // namespace
 
 UiRect& UiRect::Of(SceneObject& object) {
     return object.GetOrAddComponent<UiRect>();
@@ -181,8 +188,17 @@ void UiRect::PinDefaults() {
     _anchors = GetAnchors();
 }
 
-void UiRect::Reshape() {
+uint32_t UiRect::ShapesStamp() {
+    return *shapesStamp;
+}
+
+void UiRect::MarkReshaped() {
     ++_shapeStamp;
+    ++*shapesStamp;
+}
+
+void UiRect::Reshape() {
+    MarkReshaped();
     PlaceSubtree();
     InvalidateLayout();
 }
@@ -212,7 +228,7 @@ void UiRect::LayOutSubtree() {
         PinDefaults();
         const glm::vec2 fitted = _sizeDelta + (fitter->FittedSize(*this) - Size());
         if (std::exchange(_sizeDelta, fitted) != fitted)
-            ++_shapeStamp;
+            MarkReshaped();
     }
     Place();
     if (const Layout* layout = Layout::On(*this))

@@ -42,6 +42,9 @@ public:
     // Differs from an earlier reading whenever what its area is worked out from may have changed since, other
     // than its parent's area.
     uint32_t ShapeStamp() const { return _shapeStamp; }
+    // Differs from an earlier reading whenever any rectangle's ShapeStamp has changed since, so that one who
+    // measures many rectangles in every frame need not ask each of them while none has.
+    static uint32_t ShapesStamp();
     // Whether its area follows its parent's: it is stretched between anchors, and no layout sizes it.
     bool FollowsParentArea() const;
     // The smallest upright box of pixels that holds it.
@@ -86,6 +89,7 @@ private:
     Box Frame(const Box* parentArea = nullptr) const;
     glm::vec2 SizeIn(const Box* parentArea) const;
     void PinDefaults();
+    void MarkReshaped();
     void Reshape();
     void Place();
     void PlaceSubtree();

@@ -29,7 +29,7 @@ protected:
     static float GrowthOf(const UiRect& item) { return item._grow; }
     static void Assign(UiRect& item, const Box& cell) {
         if (std::exchange(item._cell, cell) != cell)
-            ++item._shapeStamp;
+            item.MarkReshaped();
     }
 
 private:

@@ -11,7 +11,10 @@ Box GraphicsBounds::ScreenArea() {
         _graphics.clear();
         Gather(_root, 0, _root.Parent() ? 1 : 0);
         _gatheredAt = stamp;
+        _kept.reset();
     }
+    if (_kept && HoldsAll())
+        return *_kept;
     const SceneObject* above = _root.Parent();
     const std::optional<ScreenMeasure::Upright> top = ScreenMeasure::PlacementOf(above ? *above : _root);
     const uint32_t shapes = UiRect::ShapesStamp();
@@ -35,7 +38,37 @@ Box GraphicsBounds::ScreenArea() {
                 area = area.IsEmpty() ? drawn : area.Union(drawn);
         }
     }
+    if (_keeps == Keeps::WhileStill)
+        Keep(area);
     return area;
+}
+
+bool GraphicsBounds::HoldsAll() const {
+    if (UiRect::ShapesStamp() != _keptShapes)
+        return false;
+    for (const Node& node : _nodes) {
+        const bool active = node.Object->IsActiveInHierarchy();
+        if (active != node.WasActive || (active && node.Object->TransformStamp() != node.TransformStamp))
+            return false;
+    }
+    for (size_t graphic = 0; graphic < _graphics.size(); ++graphic) {
+        if (_graphics[graphic]->IsActiveAndEnabled() != _drew[graphic])
+            return false;
+    }
+    return true;
+}
+
+void GraphicsBounds::Keep(const Box& area) {
+    for (Node& node : _nodes) {
+        node.WasActive = node.Object->IsActiveInHierarchy();
+        if (node.WasActive)
+            node.TransformStamp = node.Object->TransformStamp();
+    }
+    _drew.resize(_graphics.size());
+    for (size_t graphic = 0; graphic < _graphics.size(); ++graphic)
+        _drew[graphic] = _graphics[graphic]->IsActiveAndEnabled();
+    _keptShapes = UiRect::ShapesStamp();
+    _kept = area;
 }
 
 void GraphicsBounds::Gather(const SceneObject& object, size_t parent, size_t depth) {

@@ -23,7 +23,7 @@ void HudArea::ListShown(std::vector<Box>& shown) {
 
 Box HudArea::DrawnArea() {
     if (!_drawn)
-        _drawn.emplace(Object());
+        _drawn.emplace(Object(), GraphicsBounds::Keeps::WhileStill);
     return _drawn->ScreenArea();
 }
 

@@ -61,6 +61,25 @@ TEST_F(Rectangles, ANewParentKeepsEitherThePlaceOnScreenOrTheAnchoring) {
     EXPECT_THAT(AreaOf("B"), Spans(770, 350, 820, 400));
 }
 
+// Measures both anew and as kept, which must agree: what is kept must hold for as long as it is given, and
+// no longer. It is asked twice, so that the second gives what it kept.
+class BothMeasures {
+public:
+    explicit BothMeasures(const SceneObject& root)
+        : _anew(root), _kept(root, GraphicsBounds::Keeps::WhileStill) {}
+
+    Box ScreenArea() {
+        const Box area = _anew.ScreenArea();
+        for (const char* when : {"as measured", "as kept"})
+            EXPECT_EQ(_kept.ScreenArea(), area) << when;
+        return area;
+    }
+
+private:
+    GraphicsBounds _anew;
+    GraphicsBounds _kept;
+};
+
 // Odd sizes, scales and places, in a window that scales the canvas, so that rounding in any other order
 // shows: rectangles sized by their own, by their parent's and turned.
 constexpr const char* OddMarker = R"({"name": "Marker", "rect": {"Anchor": "Center"}, "children": [
@@ -75,7 +94,7 @@ TEST_F(Rectangles, MeasuredTogetherEachGraphicLiesToTheBitWhereItsMatrixPutsIt) 
     Show(OddMarker);
     Node("Pop").SetLocalScale({1.07f, 0.31f, 1});
     Node("Tilted").SetLocalRotation(glm::angleAxis(0.3f, Axis::Forward));
-    GraphicsBounds bounds(Node("Marker"));
+    BothMeasures bounds(Node("Marker"));
     const std::array names{"Bar", "Fill", "Tilted"};
     for (const glm::vec3 place : {glm::vec3(0), {-411.37f, 203.9f, 0}, {1e-3f, -7e3f, 2.5f}}) {
         for (const char* shown : names) {
@@ -86,11 +105,14 @@ TEST_F(Rectangles, MeasuredTogetherEachGraphicLiesToTheBitWhereItsMatrixPutsIt) 
             EXPECT_EQ(bounds.ScreenArea(), AreaOf(shown)) << shown << " at " << place.x << ", " << place.y;
         }
     }
+    // With the same graphics shown, only moved.
+    Node("Pop").SetLocalScale({0.5f, 2.3f, 1});
+    EXPECT_EQ(bounds.ScreenArea(), AreaOf("Tilted"));
 }
 
 TEST_F(Rectangles, MeasuredTogetherOnlyTheGraphicsDrawnNowCount) {
     Show(OddMarker);
-    GraphicsBounds bounds(Node("Marker"));
+    BothMeasures bounds(Node("Marker"));
     const Box shown = AreaOf("Bar").Union(AreaOf("Fill")).Union(AreaOf("Tilted"));
     EXPECT_EQ(bounds.ScreenArea(), shown);
 
@@ -123,8 +145,8 @@ TEST_F(Rectangles, MeasuredTogetherTheyFollowEveryChangeOfShape) {
          "components": {"Column": {}, "SizeFitter": {"Height": true}},
          "children": [{"rect": {"Size": [0, 40]}}, {"name": "Last", "rect": {"Size": [0, 30]}}]}]})");
     // The panel follows the canvas, and the row does not.
-    GraphicsBounds bounds(Node("Panel"));
-    GraphicsBounds rowBounds(Node("Row"));
+    BothMeasures bounds(Node("Panel"));
+    BothMeasures rowBounds(Node("Row"));
     // One at a time, so that none hides another.
     const auto expectEach = [&](const std::string& when) {
         const std::array names{"Row", "B", "Inside", "Side", "Column"};

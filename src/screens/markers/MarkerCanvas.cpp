@@ -199,14 +199,16 @@ void MarkerCanvas::Settle(MarkerWidget& widget) {
         return;
     const float gap = Gap * Object().WorldScale().x;
     if (const int64_t frame = Time::FrameCount(); std::exchange(_settledFrame, frame) != frame) {
-        _screen = UiRect::Of(Object()).ScreenArea().Inset({gap, gap, gap, gap});
+        _window = UiRect::Of(Object()).ScreenArea();
+        _screen = _window.Inset({gap, gap, gap, gap});
         _keptOff.Clear(_screen);
         HudArea::ListShown(_hud);
         for (const Box& area : _hud)
             _keptOff.Add(Grown(area, gap), _keptOff.KindOf(typeid(HudArea)));
     }
+    // Brought onto the edge, a bar would stand there for a foe that is nowhere to be seen.
     const Box footprint = widget.DrawnArea();
-    if (footprint.IsEmpty())
+    if (footprint.IsEmpty() || (!widget.ComesIntoSight() && !footprint.Overlaps(_window)))
         return;
 
     const size_t kind = _keptOff.KindOf(typeid(widget));

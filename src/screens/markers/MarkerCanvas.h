@@ -35,7 +35,8 @@ public:
 
     // Moves a widget that has just been placed by the shortest way to where all that it draws lies on the
     // screen, off the HUD and off the widgets settled before it in this frame; a card also off the hero and
-    // off the units near its point, so that it never hides a fight at what it stands on.
+    // off the units near its point, so that it never hides a fight at what it stands on. A bar placed wholly
+    // off the screen stands over what is out of sight, and is left there.
     void Settle(MarkerWidget& widget);
 
     static constexpr auto Fields(auto field) {
@@ -60,8 +61,9 @@ private:
 
     glm::vec2 _heroSize{1, 2}; // metres, the box round the hero that cards keep off
     float _fightRadius = 4;    // metres along the ground from a card's point to the units that it keeps off
-    // In this frame: the screen less the room kept along its edges, and what widgets keep off, which is the
-    // HUD with that room round it and the widgets settled so far with half as much.
+    // In this frame: the screen, the screen less the room kept along its edges, and what widgets keep off,
+    // which is the HUD with that room round it and the widgets settled so far with half as much.
+    Box _window;
     Box _screen;
     AreaGrid _keptOff;
     std::vector<Box> _hud;

@@ -25,10 +25,12 @@ public:
     // From the centre of the parent's rectangle.
     virtual glm::vec2 TransformPosition(glm::vec3 worldPosition);
 
-    // The canvas moves a widget, once placed and filled, off the HUD and off the widgets placed before it.
-    // These are the exceptions: bars of a crowd may lie on each other, and cards keep off the hero and the
-    // units fighting at what they stand on too.
+    // The canvas moves a widget, once placed and filled, onto the screen, off the HUD and off the widgets
+    // placed before it. These are the exceptions: bars of a crowd may lie on each other, and stay beyond the
+    // edge with what they stand over; cards keep off the hero and the units fighting at what they stand on
+    // too.
     virtual bool OverlapsItsKind() const { return false; }
+    virtual bool ComesIntoSight() const { return true; }
     virtual bool ClearsTheFight() const { return false; }
     // In pixels, the box round what it draws now; empty if it draws nothing.
     Box DrawnArea() { return _drawn ? _drawn->ScreenArea() : Box{}; }

@@ -375,6 +375,47 @@ TEST_F(CampMarkersTest, AUnitHasABarWhileItIsHurtOrHuntsTheHero) {
     EXPECT_FALSE(BarOf(wolf));
 }
 
+// A bar belongs over its unit: one that lies beyond the edge of the screen stays there, where it marks
+// nothing that can be seen, and the bars of those in sight keep all of themselves on it.
+TEST_F(CampMarkersTest, ABarStaysWithItsUnitOutOfSight) {
+    std::vector<Game::Unit*> far;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = glm::two_pi<float>() * float(i) / 8;
+        far.push_back(&Place("Wolf", "Wolves", 40.f * glm::vec3(std::sin(angle), 0, std::cos(angle))));
+    }
+    Game::Unit& near = Place("Wolf", "Wolves", {2, 0, 1});
+    for (Game::Unit* wolf : far)
+        Wound(*wolf, 1);
+    Wound(near, 1);
+    const auto barOf = [](const Qel::Unit& unit) -> const SceneObject& {
+        for (const UnitMarkerWidget* widget : Scene::FindAll<UnitMarkerWidget>()) {
+            if (widget->Visible() && widget->Provider()->Object().IsSelfOrChildOf(unit.Object()))
+                return widget->Object();
+        }
+        throw std::runtime_error("The unit has no bar");
+    };
+
+    for (const glm::ivec2 size : {glm::ivec2(600, 1000), {1280, 720}}) {
+        Screen::SetSize(size);
+        Settle();
+        const std::string at = std::to_string(size.x) + "x" + std::to_string(size.y);
+        const Box window{{0, 0}, glm::vec2(Screen::Size())};
+        const Box nearBar = Drawn(barOf(near));
+        EXPECT_EQ(nearBar.Intersection(window), nearBar) << "The bar in sight leaves the window at " << at;
+        // Those in front of the camera, whose points lie well past an edge: behind it, a point is not told
+        // from one in front.
+        int outOfSight = 0;
+        for (const Game::Unit* wolf : far) {
+            const glm::vec3 point = Camera::Main()->WorldToViewportPoint(wolf->Position());
+            if (point.z <= 0 || (point.x > -0.2f && point.x < 1.2f && point.y > -0.2f && point.y < 1.2f))
+                continue;
+            ++outOfSight;
+            EXPECT_FALSE(Overlap(Drawn(barOf(*wolf)), window)) << "A bar out of sight shows at " << at;
+        }
+        EXPECT_GE(outOfSight, 2) << at;
+    }
+}
+
 TEST_F(CampMarkersTest, NumbersFloatOnlyForWhatTheHeroDealsAndRegainsInView) {
     RunSeconds(5);
     Game::Unit& near = Place("Chicken", "Chickens", {3, 0, 0});

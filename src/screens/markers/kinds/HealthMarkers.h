@@ -18,6 +18,7 @@ template <typename D>
 class HealthMarkerWidget : public MarkerWidgetOf<D> {
 public:
     bool OverlapsItsKind() const override { return true; }
+    bool ComesIntoSight() const override { return false; }
 
     static constexpr auto Fields(auto field) {
         return std::tuple{field("barWidget", &HealthMarkerWidget::_barWidget)};

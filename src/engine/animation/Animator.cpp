@@ -144,11 +144,12 @@ void Animator::SwitchTo(size_t state, float fade) {
 
     _machine->Enter(state, fade);
     _isInState = true;
+    _hasUpdatedBehaviours = !_updatedBehaviours[state].empty();
     CallBehaviours(&StateBehaviour::OnStateEnter);
 }
 
 void Animator::UpdateBehaviours() {
-    if (!_isInState)
+    if (!_isInState || !_hasUpdatedBehaviours)
         return;
     std::vector<StateBehaviour*>& behaviours = _updatedBehaviours[_machine->StateIndex()];
     for (size_t index = 0; index < behaviours.size();) {
@@ -165,6 +166,7 @@ void Animator::UpdateBehaviours() {
         else
             ++index;
     }
+    _hasUpdatedBehaviours = !behaviours.empty();
 }
 
 void Animator::CallBehaviours(Callback callback) {

@@ -72,6 +72,20 @@ private:
     void UpdateBehaviours();
     bool IsInPlay() const { return IsActiveAndEnabled() && !IsBeingDestroyed(); }
 
+    // What every frame reads comes first, on as few lines of the cache as it takes, since with hundreds of
+    // animators about each line of one is fetched from far memory. The machine and the rig are kept in the
+    // animator rather than apart from it.
+    std::optional<StateMachine> _machine;
+    std::optional<Rig> _rig;
+    // By state, those of its behaviours that have not yet shown that they do nothing on an update.
+    std::vector<std::vector<StateBehaviour*>> _updatedBehaviours;
+    std::vector<const ClipEvent*> _dueEvents;
+    float _speed = 1;
+    bool _isInState = false;
+    // Whether the current state has any such behaviours, which spares a look far away in most frames.
+    bool _hasUpdatedBehaviours = false;
+    bool _mustRestart = false;
+
     std::shared_ptr<const AnimatorGraph> _graph;
     // A clip that the graph names and this set lacks is one second of the rest pose.
     std::shared_ptr<const ClipSet> _clips;
@@ -79,16 +93,6 @@ private:
     OrderedMap<std::string, std::string> _replacements;
     // Multiplies the distances that clips move parts, for a model larger or smaller than they expect.
     float _moveScale = 1;
-    float _speed = 1;
-
-    // Kept in the animator, which is at hand in every frame, rather than apart from it.
-    std::optional<StateMachine> _machine;
-    std::optional<Rig> _rig;
     // By state.
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> _behaviours;
-    // By state, those of its behaviours that have not yet shown that they do nothing on an update.
-    std::vector<std::vector<StateBehaviour*>> _updatedBehaviours;
-    std::vector<const ClipEvent*> _dueEvents;
-    bool _isInState = false;
-    bool _mustRestart = false;
 };

@@ -19,14 +19,16 @@ public:
     void Show(std::span<const PartPose> poses) const;
 
 private:
+    // What is walked for every part in every frame is kept to a quarter of a line of the cache. No list
+    // holds so many parts that the index needs the bits of the channels.
     struct Part {
         SceneObject* Object;
-        size_t IndexInSet;
-        ClipSet::Channels Channels;
-        glm::vec3 RestPosition;
-        glm::quat RestRotation;
-        glm::vec3 RestScale;
+        size_t IndexInSet : 61;
+        bool Moves : 1;
+        bool Turns : 1;
+        bool Scales : 1;
     };
+    static_assert(sizeof(Part) == 16);
 
     // Whether every part is still there and below the root, which needs no handle to be looked at for
     // as long as nothing is taken from the root's subtree.
@@ -34,10 +36,13 @@ private:
 
     SceneObject& _root;
     std::vector<Part> _parts;
-    // By part. Only followed after a change below the root, since they lie far from the parts in memory.
-    std::vector<Ref<SceneObject>> _handles;
+    // Part after part, the rest values of only the sides that the clips move: position, rotation as w, x, y,
+    // z, then scale.
+    std::vector<float> _rests;
     float _moveScale;
     mutable bool _hadAllParts = false;
     // The root's contents stamp when they were last all found there.
     mutable uint32_t _partsCheckedAt = 0;
+    // By part. Only followed after a change below the root, since they lie far from the parts in memory.
+    std::vector<Ref<SceneObject>> _handles;
 };

@@ -13,6 +13,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+template <typename Vector>
+bool IsNear(const Vector& actual, const Vector& expected) {
+    for (int axis = 0; axis < Vector::length(); ++axis) {
+        if (std::abs(actual[axis] - expected[axis]) > 1e-5f)
+            return false;
+    }
+    return true;
+}
+
 // Notes what the behaviours and clip events of its object's animator report.
 class Diary : public Component {
 public:
@@ -204,6 +213,43 @@ TEST_F(AnimatorTest, PosesAreOffsetsFromTheRestPoseThatBlendAndFade) {
     EXPECT_NEAR(arm->Right().y, 1, 1e-4f) << "a turn is about the parent's axes";
 }
 
+// A cross-fade starts from the pose last shown, however that was made: by a blend that has since moved, by
+// another cross-fade, or before the animator went back to its first state in the same frame.
+TEST_F(AnimatorTest, ACrossFadeStartsFromThePoseLastShown) {
+    Provide("Graph", R"({"Parameters": {"Blend": 0.0, "Go": "Trigger", "Back": "Trigger"}, "States": {
+        "Swing": {"Clips": ["Low", "High"], "Blend": "Blend",
+                  "Transitions": [{"To": "Still", "When": {"Go": true}, "Fade": 1}]},
+        "Still": {"Clips": ["Still"],
+                  "Transitions": [{"To": "Swing", "When": {"Back": true}, "Fade": 1}]}}})");
+    Provide("Clips", R"({"Low": {"Parts": {"Arm": {"Move": [[0, 0, 2, 0]]}}},
+                         "High": {"Parts": {"Arm": {"Move": [[0, 0, 4, 0]]}}}})");
+    SceneObject& model = Spawn(R"({"components": {"Animator": {"Graph": "Graph", "Clips": "Clips"}},
+        "children": [{"name": "Arm", "position": [0, 1, 0]}]})");
+    animator = model.GetComponent<Animator>();
+    arm = model.FindChild("Arm");
+    clock->SetFrameSeconds(0.25);
+    RunFrames();
+    ASSERT_FLOAT_EQ(arm->LocalPosition().y, 3);
+
+    const auto step = [&](const char* trigger) {
+        animator->SetTrigger(trigger);
+        RunFrames();
+        return arm->LocalPosition().y - 1;
+    };
+    animator->SetFloat("Blend", 1);
+    EXPECT_FLOAT_EQ(step("Go"), 1.5f) << "from the low clip shown, a quarter of the way to the rest";
+    EXPECT_FLOAT_EQ(step("Back"), 2.125f)
+        << "from the middle of the first fade, a quarter of the way to high";
+    RunFrames(4);
+    ASSERT_FLOAT_EQ(arm->LocalPosition().y, 5);
+
+    animator->SetTrigger("Go");
+    model.SetActive(false);
+    model.SetActive(true);
+    RunFrames();
+    EXPECT_FLOAT_EQ(arm->LocalPosition().y - 1, 3) << "back in the first state without a fade, then away";
+}
+
 TEST_F(AnimatorTest, EnabledAgainItLeavesItsStateAndStartsOver) {
     MakeUnit();
     Request(Hit);
@@ -284,6 +330,41 @@ TEST_F(AnimatorTest, APartTakenOutOfTheModelMovesOnAndADestroyedOneIsLeftAlone) 
     EXPECT_TRUE(moves(tail));
 }
 
+// Each part keeps to its own rest pose, whichever sides of it the clips move and whichever parts before it
+// are gone.
+TEST_F(AnimatorTest, EachPartIsPosedFromItsOwnRestPose) {
+    Provide("Graph", R"({"States": {"Hold": {"Clips": ["Hold"]}}})");
+    Provide("Clips", R"({"Hold": {"Parts": {
+        "Arm": {"Turn": [[0, 0, 90, 0]]}, "Leg": {"Move": [[0, 0, 1, 0]], "Scale": [[0, 2]]},
+        "Tail": {"Move": [[0, 0, 1, 0]], "Turn": [[0, 90, 0, 0]], "Scale": [[0, 3]]}}}})");
+    SceneObject& model = Spawn(R"({"components": {"Animator": {"Graph": "Graph", "Clips": "Clips"}},
+        "children": [{"name": "Arm", "position": [1, 0, 0], "rotation": [0, 0, 30]},
+                     {"name": "Leg", "position": [0, 2, 0], "scale": 0.5},
+                     {"name": "Tail", "position": [0, 0, 3], "rotation": [0, 45, 0], "scale": 2}]})");
+    const Ref<SceneObject> arm = model.FindChild("Arm");
+    const Ref<SceneObject> leg = model.FindChild("Leg");
+    const Ref<SceneObject> tail = model.FindChild("Tail");
+    const glm::quat armRest = FromJson<glm::quat>(JsonDocument("[0, 0, 30]", "rest").Root());
+    const glm::quat tailRest = FromJson<glm::quat>(JsonDocument("[0, 45, 0]", "rest").Root());
+    const auto expectTail = [&] {
+        EXPECT_TRUE(IsNear(tail->LocalPosition(), glm::vec3(0, 1, 3)));
+        EXPECT_TRUE(IsNear(tail->LocalRotation(), FromEuler({90, 0, 0}) * tailRest));
+        EXPECT_TRUE(IsNear(tail->LocalScale(), glm::vec3(6)));
+    };
+    RunFrames();
+    EXPECT_TRUE(IsNear(arm->LocalPosition(), glm::vec3(1, 0, 0)));
+    EXPECT_TRUE(IsNear(arm->LocalRotation(), FromEuler({0, 90, 0}) * armRest));
+    EXPECT_TRUE(IsNear(leg->LocalPosition(), glm::vec3(0, 3, 0)));
+    EXPECT_TRUE(IsNear(leg->LocalRotation(), glm::quat(1, 0, 0, 0))) << "what no clip moves is left alone";
+    EXPECT_TRUE(IsNear(leg->LocalScale(), glm::vec3(1)));
+    expectTail();
+
+    DestroyImmediately(*leg);
+    tail->SetLocalPose(glm::vec3(0), glm::quat(1, 0, 0, 0), glm::vec3(1));
+    RunFrames();
+    expectTail();
+}
+
 TEST_F(AnimatorTest, FloatConditionsAreBounds) {
     Provide("Graph", R"({"Parameters": {"Heat": 0.0}, "States": {
         "Cold": {"Clips": ["A"], "Transitions": [{"To": "Warm", "When": {"Heat": {"Above": 1, "Below": 2}}}]},
@@ -296,6 +377,30 @@ TEST_F(AnimatorTest, FloatConditionsAreBounds) {
     }
     EXPECT_THROW(animator->SetBool("Heat", true), std::invalid_argument);
     EXPECT_THROW(animator->SetFloat("Haet", 1), std::invalid_argument);
+}
+
+TEST_F(AnimatorTest, EveryParameterOfALargeGraphKeepsItsOwnValue) {
+    std::vector<std::string> names;
+    std::string parameters;
+    for (int index = 0; index < 20; ++index) {
+        names.push_back(fmt::format("P{}", index));
+        parameters += fmt::format(R"({}"{}": {}.0)", index ? ", " : "", names.back(), index);
+    }
+    Provide("Graph", fmt::format(R"({{"Parameters": {{{}}}, "States": {{
+        "A": {{"Clips": ["A"],
+               "Transitions": [{{"To": "B", "When": {{"P19": {{"Above": 185}}, "P15": 150, "P3": 30}}}}]}},
+        "B": {{"Clips": ["A"]}}}}}})",
+                                 parameters));
+    animator = Spawn(R"({"components": {"Animator": {"Graph": "Graph"}}})").GetComponent<Animator>();
+    const auto name = [&](int index) { return AnimatorParameter(names[index]); };
+    for (int index = 0; index < 20; ++index)
+        EXPECT_EQ(animator->GetFloat(name(index)), static_cast<float>(index));
+    for (int index = 0; index < 20; ++index)
+        animator->SetFloat(name(index), static_cast<float>(10 * index));
+    for (int index = 0; index < 20; ++index)
+        EXPECT_EQ(animator->GetFloat(name(index)), static_cast<float>(10 * index));
+    RunFrames();
+    EXPECT_EQ(animator->CurrentState().Name, "B");
 }
 
 TEST_F(AnimatorTest, MistakesInGraphsAndClipsAreLoadErrors) {

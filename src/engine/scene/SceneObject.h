@@ -229,7 +229,6 @@ private:
     void Refresh();
 
     bool _isActive = true;
-    bool _isActiveInHierarchy = false;
     bool _isInScene = false;
     bool _isPersistent = false;
     bool _isDoomed = false;
@@ -241,12 +240,14 @@ private:
     // What is read and written of an object in every frame lies on one line of the cache, apart from the
     // rest: the animation poses every part of every model, and the physics reads the stamp and the layer of
     // each collider's object in every step. With hundreds of models about, each would otherwise fetch two
-    // or three lines from far memory.
+    // or three lines from far memory. Whether it is active in the hierarchy is asked beside its pose, as by
+    // a measure of a marker's parts.
     alignas(64) glm::vec3 _localPosition{0};
     glm::quat _localRotation = NoRotation;
     glm::vec3 _localScale{1};
     mutable bool _isWorldStale = true; // since the local pose or the parent was last set
     uint8_t _layer = 0;
+    bool _isActiveInHierarchy = false;
     mutable uint32_t _worldStamp = 0;
     mutable uint32_t _parentWorldStamp = 0; // the parent's when this one's world was worked out
     uint32_t _contentsStamp = 0;

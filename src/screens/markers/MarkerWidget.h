@@ -49,16 +49,17 @@ private:
     void OnProviderVisibilityChanged(MarkerProvider& provider);
     Routine DisableOnAnimationFinished();
 
-    bool _visible = false;
-    Ref<MarkerProvider> _markerProvider;
     Ref<Animator> _animator;
+    RoutineHandle _hideRoutine;
+    // What is read in every frame follows, next to what the kinds read, as there may be hundreds of widgets.
     // All that it may draw, measured down from its canvas: it has just been placed, and settling it may move
     // it again.
     std::optional<GraphicsBounds> _drawn;
+    bool _visible = false;
+    Ref<MarkerProvider> _markerProvider;
+    std::shared_ptr<const MarkerData> _cachedMarkerData;
     // Those of its rectangles that a layout or a size fitter shapes after what they hold.
     std::vector<Ref<UiRect>> _laidOut;
-    RoutineHandle _hideRoutine;
-    std::shared_ptr<const MarkerData> _cachedMarkerData;
 };
 
 // A widget that shows records of the class D.

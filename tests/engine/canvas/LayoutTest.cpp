@@ -110,6 +110,35 @@ TEST_F(Rectangles, MeasuredTogetherEachGraphicLiesToTheBitWhereItsMatrixPutsIt) 
     EXPECT_EQ(bounds.ScreenArea(), AreaOf("Tilted"));
 }
 
+// Below the depth to which a measure walks, a rectangle is measured on its own, as is one below a turned
+// rectangle; a node after a deeper chain is measured from its own parent again. Each link lies a little off
+// its parent, so that one measured from any other shows.
+TEST_F(Rectangles, MeasuredTogetherAChainBeyondTheDeepestLiesWhereItsMatrixPutsIt) {
+    std::string chain =
+        R"({"name": "Link20", "rect": {"Pos": [1.3, -0.7], "Size": [30.1, 20.3]}, "image": {}})";
+    for (int link = 19; link >= 0; --link) {
+        chain = fmt::format(
+            R"({{"name": "Link{}", "rect": {{"Pos": [{}.3, 2.1], "Size": [40.7, 30.9]}}, "image": {{}}, "children": [{}]}})",
+            link, link % 3, chain);
+    }
+    Show(fmt::format(R"({{"name": "Marker", "rect": {{"Anchor": "Center"}}, "children": [{},
+        {{"name": "Turned", "rect": {{"Size": 20.3}}, "children": [
+          {{"name": "OnTurned", "rect": {{"Pos": [7.1, 0.3], "Size": 9.7}}, "image": {{}}}}]}},
+        {{"name": "After", "rect": {{"Pos": [-3.3, 5.1], "Size": 11.1}}, "image": {{}}}}]}})",
+                     chain));
+    Node("Link7").SetLocalScale({1.07f, 0.93f, 1});
+    Node("Turned").SetLocalRotation(glm::angleAxis(0.3f, Axis::Forward));
+    BothMeasures bounds(Node("Marker"));
+    for (const glm::vec3 place : {glm::vec3(0), {-411.37f, 203.9f, 0}}) {
+        for (const char* shown : {"Link0", "Link14", "Link15", "Link16", "Link20", "OnTurned", "After"}) {
+            for (Image* image : Node("Marker").GetComponentsInChildren<Image>())
+                image->SetEnabled(image->Object().Name() == shown);
+            Node("Marker").SetLocalPosition(place);
+            EXPECT_EQ(bounds.ScreenArea(), AreaOf(shown)) << shown << " at " << place.x << ", " << place.y;
+        }
+    }
+}
+
 TEST_F(Rectangles, MeasuredTogetherOnlyTheGraphicsDrawnNowCount) {
     Show(OddMarker);
     BothMeasures bounds(Node("Marker"));

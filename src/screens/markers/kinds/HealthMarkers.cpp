@@ -10,7 +10,10 @@
 
 void UnitMarkerWidget::HandleData(const UnitMarkerData& data) {
     HealthMarkerWidget::HandleData(data);
-    _barWidget->SetProgressBarColor(data.IsEnemy ? _enemyProgressbarColor : _allyProgressbarColor);
+    if (_barShowsEnemy != data.IsEnemy) {
+        _barWidget->SetProgressBarColor(data.IsEnemy ? _enemyProgressbarColor : _allyProgressbarColor);
+        _barShowsEnemy = data.IsEnemy;
+    }
 }
 
 bool UnitMarkerProvider::GetVisibility() const {

@@ -3,6 +3,8 @@
 #include "screens/markers/MarkerWidget.h"
 #include "ui/bars/BarWidget.h"
 
+#include <optional>
+
 class BreakableObjectEntity;
 class ISkillTarget;
 namespace Qel {
@@ -57,6 +59,9 @@ private:
 
     Color _allyProgressbarColor;
     Color _enemyProgressbarColor;
+    // Whether the bar was last given the colour of foes. Nothing else colours it, so giving it the same
+    // colour again would only fetch both fills from far memory.
+    std::optional<bool> _barShowsEnemy;
 };
 
 // Shows the bar of a living unit while it is hurt, in the hero's focus or hunting him. On a child of the

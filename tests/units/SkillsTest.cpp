@@ -34,15 +34,18 @@ public:
     int Hits = 0;
 };
 
-// A skill that only notes the physics steps it is given.
+// A skill that only notes the physics steps and the frames it is given, and always has work in both.
 class Pacer final : public PassiveSkill {
 public:
     void OnFixedUpdate(float fixedDeltaTime) override {
         Steps.push_back(fixedDeltaTime);
         ++StepsOfAll;
     }
+    void OnUpdate(float /*deltaTime*/) override { ++Frames; }
+    bool HasFrameWork() const override { return true; }
 
     std::vector<float> Steps;
+    int Frames = 0;
     // Those of every Pacer, which outlive them.
     static inline int StepsOfAll = 0;
 };
@@ -338,7 +341,7 @@ TEST_F(Skills, ChargesRunDownAndRefillOnlyToOne) {
     for (int use = 0; use < 4; ++use) {
         work.Use(nullptr);
         RunSeconds(1.2);
-        charges.push_back(work.charges);
+        charges.push_back(work.Charges());
     }
     EXPECT_THAT(charges, ElementsAre(2, 1, 1, 1));
     EXPECT_EQ(work.CooldownProgress(), 1);
@@ -381,6 +384,40 @@ TEST_F(Skills, ASkillTaughtLateGetsEveryStepFromThenOnAndOneTakenAwayNoMore) {
     RunSeconds(1);
     EXPECT_EQ(late.Steps.size(), 60u);
     EXPECT_EQ(Pacer::StepsOfAll - before, 60);
+}
+
+// A unit updates none of its skills while none of them has work in the frame, so each way for a skill to
+// gain some must wake it.
+TEST_F(Skills, AUnitWhoseSkillsRestWakesForEachWayThatOneGainsWork) {
+    AddPacerClass();
+    struct Case {
+        std::string_view Way;
+        std::function<void(Unit&, ActiveSkill&)> Cause;
+        std::function<bool(const Unit&, const ActiveSkill&)> Worked;
+    };
+    const Case cases[] = {
+        {"a cast", [](Unit&, ActiveSkill& attack) { attack.Use(nullptr); },
+         [](const Unit&, const ActiveSkill& attack) { return attack.CastTimer() > 0.2f; }},
+        {"a cooldown", [](Unit&, ActiveSkill& attack) { attack.SetCooldownTimer(0.2f); },
+         [](const Unit&, const ActiveSkill& attack) { return attack.CooldownTimer() <= 0; }},
+        {"a charge spent", [](Unit&, ActiveSkill& attack) { attack.SetCharges(0); },
+         [](const Unit&, const ActiveSkill& attack) { return attack.Charges() == 1; }},
+        {"a skill taught",
+         [this](Unit& knight, ActiveSkill&) { Teach(knight, R"({"Id": "Pace", "Class": "Pacer"})"); },
+         [](const Unit& knight, const ActiveSkill&) { return knight.GetSkill<Pacer>()->Frames > 0; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Way);
+        Unit& knight = MakeUnit("Knight", players);
+        ActiveSkill& attack = *knight.GetSkill<BasicAttack>();
+        RunSeconds(0.1);
+        ASSERT_FALSE(attack.HasFrameWork());
+
+        each.Cause(knight, attack);
+        RunSeconds(0.3);
+        EXPECT_TRUE(each.Worked(knight, attack));
+        Destroy(knight.Object());
+    }
 }
 
 TEST_F(Skills, ParametersFeedTheFieldsThatTheirColumnsName) {

@@ -162,6 +162,50 @@ TEST_F(UnitStats, RegenerationWaitsAfterTheLastWound) {
     EXPECT_NEAR(health.Value(), 110, 0.4);
 }
 
+// A unit updates none of its resources while all of them are at rest, so each way for one to gain work
+// must wake it. The veteran regains 10 a second, 2 seconds after a wound; the dummy regains nothing.
+TEST_F(UnitStats, AUnitWhoseResourcesRestWakesForEachChangeOfThem) {
+    struct Case {
+        std::string_view Way;
+        std::string_view Id;
+        // The health that the unit settles at before the change.
+        std::optional<float> Settled;
+        std::function<void(Game::Unit&)> Change;
+        double Seconds;
+        float Health;
+    };
+    const auto rate = [](float value) {
+        return [value](Game::Unit& unit) {
+            unit.AddModifier(
+                Make<Unit::ResourceModifier>(value, Abs, unit.health(), unit.health().regenRate()));
+        };
+    };
+    const Case cases[] = {
+        {"a wound", "Veteran", {}, [](Game::Unit& unit) { unit.health().SetValue(150); }, 2.5, 155},
+        {"a quiet loss",
+         "Veteran",
+         {},
+         [](Game::Unit& unit) { unit.health().SetValueNoCallback(150); },
+         0.5,
+         155},
+        {"a drain", "Veteran", {}, rate(-30), 1, 180},
+        {"a regeneration", "Dummy", 50, rate(10), 1, 60},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Way);
+        Game::Unit& unit = MakeUnit(each.Id, players);
+        if (each.Settled)
+            unit.health().SetValue(*each.Settled);
+        RunSeconds(0.1);
+        ASSERT_TRUE(unit.health().IsAtRest());
+
+        each.Change(unit);
+        RunSeconds(each.Seconds);
+        EXPECT_NEAR(unit.health().Value(), each.Health, 0.4f);
+        Destroy(unit.Object());
+    }
+}
+
 TEST_F(UnitStats, GainsAreAnnouncedAsWholeNumbers) {
     Game::Unit& unit = MakeUnit("Dummy", players);
     Game::Unit& victim = MakeUnit("Dummy", monsters, {5, 0, 0});

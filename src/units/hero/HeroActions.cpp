@@ -45,7 +45,7 @@ bool UserUnitController::UseSkill::IsLocked() const {
 }
 
 bool UserUnitController::UseSkill::IsOnCooldown() const {
-    return _skill && _skill->cooldownTimer > 0;
+    return _skill && _skill->CooldownTimer() > 0;
 }
 
 float UserUnitController::UseSkill::CooldownRemain() const {
@@ -57,7 +57,7 @@ bool UserUnitController::UseSkill::ShowCounter() const {
 }
 
 int UserUnitController::UseSkill::CounterValue() const {
-    return _skill ? _skill->charges : 0;
+    return _skill ? _skill->Charges() : 0;
 }
 
 UserUnitController::UseBasicAttack::UseBasicAttack(UserUnitController& controller)

@@ -56,24 +56,29 @@ void UnitModelController::OnTimeScaleChanged(float timeScale) {
         _animator->SetSpeed(timeScale);
 }
 
+void UnitModelController::SetStunned(bool isStunned) {
+    _isStuned = isStunned;
+    onStunChanged.Raise(isStunned);
+}
+
 void UnitModelController::OnUpdate(const Qel::Unit& unit) {
     if (!_animator)
         return;
 
-    _animator->SetFloat(ParamKeys::MoveSpeedMult, unit.moveSpeed().Total() / _defaultMoveSpeed);
+    _animator->SetFloat(ParamKeys::MoveSpeedMult, unit.CachedSpeeds().Move / _defaultMoveSpeed);
     _animator->SetBool(ParamKeys::IsAlive, unit.IsAlive());
     if (unit.IsDead())
         return;
 
     _animator->SetFloat(ParamKeys::CastSpeedMult,
-                        AttackSpeedToAnimSpeed(unit.attackSpeed().Total() * _defaultMeleeSpeed));
+                        AttackSpeedToAnimSpeed(unit.CachedSpeeds().Attack * _defaultMeleeSpeed));
     if (unit.MovementController())
         UpdateMovement(unit);
 }
 
 void UnitModelController::UpdateMovement(const Qel::Unit& unit) {
     const UnitMovementController& movement = *unit.MovementController();
-    const float run = unit.moveSpeed().Total();
+    const float run = unit.CachedSpeeds().Move;
     _animator->SetFloat(ParamKeys::MoveBlend,
                         InverseLerp(run * movement.WalkFactor(), run, movement.MoveSpeed()));
     _animator->SetBool(ParamKeys::IsMoving, movement.MoveIsRequired() || movement.MoveSpeed() > MovingSpeed);

@@ -81,13 +81,15 @@ public:
     void StopActionSound();
     void OnStateStarts(State::Tags tag);
     void OnStateEnds(State::Tags tag);
-    void OnStunEnter() { _isStuned = true; }
-    void OnStunExit() { _isStuned = false; }
+    void OnStunEnter() { SetStunned(true); }
+    void OnStunExit() { SetStunned(false); }
 
     Event<> onActionStarts;
     Event<> onCast;
     Event<float> onAddForce;
     Event<> onActionEnds;
+    // With the new value of IsStuned.
+    Event<bool> onStunChanged;
 
     static constexpr auto Fields(auto field) {
         using S = UnitModelController;
@@ -141,9 +143,14 @@ private:
     void OnTimeScaleChanged(float timeScale);
 
     void UpdateMovement(const Qel::Unit& unit);
+    void SetStunned(bool isStunned);
     void Fire(PendingEvent::Kind kind, const Action::Variation& variation);
 
     Ref<::Animator> _animator;
+    // The move speed and the attack speed at which the clips play at their normal rate. Beside the
+    // animator, as every frame reads all three.
+    float _defaultMoveSpeed = 5;
+    float _defaultMeleeSpeed = 1;
     State::VariableMeta _standing;
     State::GenericMeta _moving;
     State::GenericMeta _acting;
@@ -155,10 +162,6 @@ private:
     Action::Meta _spell;
     Action::Meta _channel;
     Action::Meta _work;
-
-    // The move speed and the attack speed at which the clips play at their normal rate.
-    float _defaultMoveSpeed = 5;
-    float _defaultMeleeSpeed = 1;
 
     std::vector<Ref<Renderer>> _bodyRenderers;
     Ref<SceneObject> _projectileOrigin;

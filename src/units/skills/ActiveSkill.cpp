@@ -12,12 +12,12 @@ void ActiveSkill::Initialize(Qel::Unit& caster, const SkillDef& def) {
     model.onActionStarts.Subscribe(this, &ActiveSkill::OnCastStartedEvent);
     model.onCast.Subscribe(this, &ActiveSkill::OnCastEvent);
     model.onActionEnds.Subscribe(this, &ActiveSkill::OnCastEndedEvent);
-    charges = def.MaxCharges;
+    SetCharges(def.MaxCharges);
 }
 
 ActiveSkill::UseFeedback ActiveSkill::CheckUse() const {
     const Qel::Unit& caster = Caster();
-    if (charges < 0 || cooldownTimer > 0)
+    if (Charges() < 0 || CooldownTimer() > 0)
         return UseFeedback::NotReady;
     if (_state == States::Casting)
         return UseFeedback::IsAlreadyRunning;
@@ -70,8 +70,8 @@ void ActiveSkill::Interrupt() {
     if (_state != States::Casting)
         return;
     _castTimer = 0;
-    charges = std::max(0, charges - 1);
-    cooldownTimer = CommonDef().Cooldown;
+    SetCharges(std::max(0, Charges() - 1));
+    SetCooldownTimer(CommonDef().Cooldown);
     Caster().Model().SetCanExitAction(true);
     SetState(States::Idling);
 }
@@ -79,10 +79,14 @@ void ActiveSkill::Interrupt() {
 void ActiveSkill::OnUpdate(float deltaTime) {
     if (_state == States::Casting)
         _castTimer += deltaTime;
-    else if (cooldownTimer > 0)
-        cooldownTimer -= ScaleCooldown() ? deltaTime * Caster().attackSpeed().Total() : deltaTime;
-    else if (charges <= 0)
-        charges = 1;
+    else if (_cooldownTimer > 0)
+        _cooldownTimer -= ScaleCooldown() ? deltaTime * Caster().attackSpeed().Total() : deltaTime;
+    else if (_charges <= 0)
+        _charges = 1;
+}
+
+bool ActiveSkill::HasFrameWork() const {
+    return _state == States::Casting || _cooldownTimer > 0 || _charges <= 0;
 }
 
 void ActiveSkill::SetState(States state) {
@@ -90,6 +94,7 @@ void ActiveSkill::SetState(States state) {
         return;
     onStateChanged.Raise(*this, state);
     _state = state;
+    WakeCaster();
 }
 
 void ActiveSkill::OnCastStartedEvent() {

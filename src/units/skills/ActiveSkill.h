@@ -33,6 +33,8 @@ public:
     void Use(ISkillTarget* target);
     void Interrupt() override;
     void OnUpdate(float deltaTime) override;
+    // While it casts, cools down, or has no charge left.
+    bool HasFrameWork() const override;
 
     // Whether the cooldown runs at the caster's attack speed.
     virtual bool ScaleCooldown() const { return false; }

@@ -63,7 +63,7 @@ glm::vec3 Skill::GetCastMaxPosition(const Qel::Unit& caster, const Skill& skill,
 }
 
 Skill::ActivationFeedbacks Skill::CheckActivationPossible(const Qel::Unit& caster, const Skill& skill) {
-    if (skill.cooldownTimer > 0)
+    if (skill.CooldownTimer() > 0)
         return ActivationFeedbacks::IsOnCooldown;
     const float supply = caster.supply() ? caster.supply()->Value() : 0;
     return supply < static_cast<float>(skill.CommonDef().Cost) ? ActivationFeedbacks::NotEnoughSupply
@@ -94,12 +94,27 @@ void Skill::Initialize(Qel::Unit& caster, const SkillDef& def) {
     _def = &def;
 }
 
+void Skill::SetCooldownTimer(float seconds) {
+    _cooldownTimer = seconds;
+    WakeCaster();
+}
+
+void Skill::SetCharges(int charges) {
+    _charges = charges;
+    WakeCaster();
+}
+
+void Skill::WakeCaster() const {
+    if (Qel::Unit* caster = _caster.Get())
+        caster->WakeSkills();
+}
+
 std::string Skill::ToString() const {
     return fmt::format("{} ({})", Object().Name(), _def->Class);
 }
 
 float Skill::CooldownProgress() const {
-    return _def->Cooldown > 0 ? 1 - std::max(cooldownTimer, 0.0f) / _def->Cooldown : 1;
+    return _def->Cooldown > 0 ? 1 - std::max(_cooldownTimer, 0.0f) / _def->Cooldown : 1;
 }
 
 void Skill::BeginScenario() {

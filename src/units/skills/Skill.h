@@ -76,7 +76,12 @@ public:
     // From 0 when the cooldown starts to 1 when it is over; always 1 for a skill that has none.
     float CooldownProgress() const;
 
+    // Each frame while the caster lives and any of its skills may have work in it.
     virtual void OnUpdate(float /*deltaTime*/) {}
+    // Whether OnUpdate would do anything now. The caster skips the frames of skills that have none,
+    // until one of them calls WakeCaster: a skill that overrides both must call it whenever it gains
+    // work.
+    virtual bool HasFrameWork() const { return false; }
     // At each physics step while the caster lives. A skill that does not override this is given no step
     // after its first.
     virtual void OnFixedUpdate(float /*fixedDeltaTime*/) { _hasNoStepWork = true; }
@@ -84,11 +89,20 @@ public:
     virtual void Interrupt() {}
 
     // Seconds left; above 0 while on cooldown.
-    float cooldownTimer = 0;
+    float CooldownTimer() const { return _cooldownTimer; }
+    void SetCooldownTimer(float seconds);
     // The counter on the skill's button.
-    int charges = 0;
+    int Charges() const { return _charges; }
+    void SetCharges(int charges);
 
 protected:
+    // Tells the caster that this skill has work in the coming frames.
+    void WakeCaster() const;
+
+    // Written without waking the caster only from OnUpdate, after which the caster asks HasFrameWork.
+    float _cooldownTimer = 0;
+    int _charges = 0;
+
     // Runs when an initialised skill is destroyed.
     virtual void DeInitialize() {}
 

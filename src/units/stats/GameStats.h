@@ -107,7 +107,7 @@ public:
 
 class Game::Unit::Health final : public Resource {
 public:
-    explicit Health(const Game::Unit& owner) : Resource(owner), _owner(owner) {}
+    explicit Health(Game::Unit& owner) : Resource(owner), _owner(owner) {}
 
     float OwnValue() const override;
     float OwnRegenRate() const override;
@@ -119,7 +119,7 @@ private:
 
 class Game::Unit::Mana final : public Resource {
 public:
-    explicit Mana(const Game::Unit& owner) : Resource(owner), _owner(owner) {}
+    explicit Mana(Game::Unit& owner) : Resource(owner), _owner(owner) {}
 
     float OwnValue() const override;
     float OwnRegenRate() const override;

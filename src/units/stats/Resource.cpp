@@ -13,8 +13,8 @@ float Unit::Resource::Property::GetModified() const {
     });
 }
 
-Unit::Resource::Resource(const Unit& owner)
-    : _valueMax(owner, *this), _regenRate(owner, *this), _gainRate(owner, *this) {}
+Unit::Resource::Resource(Unit& owner)
+    : _owner(owner), _valueMax(owner, *this), _regenRate(owner, *this), _gainRate(owner, *this) {}
 
 void Unit::Resource::SetValue(float value) {
     value = std::max(0.0f, std::min(value, _valueMax.Total()));
@@ -25,7 +25,13 @@ void Unit::Resource::SetValue(float value) {
     if (value < _value ? rate > 0 : rate < 0)
         _regenDelayTimer = regenDelay;
     _value = value;
+    _owner.WakeResources();
     onValueChanged.Raise(value);
+}
+
+void Unit::Resource::SetValueNoCallback(float value) {
+    _value = value;
+    _owner.WakeResources();
 }
 
 float Unit::Resource::ValuePct() const {
@@ -43,7 +49,17 @@ void Unit::Resource::Update(float delta) {
         SetValue(_value + _regenRate.Total() * delta);
 }
 
+bool Unit::Resource::IsAtRest() const {
+    if (_regenDelayTimer > 0)
+        return false;
+    const float rate = _regenRate.Total();
+    if (rate > 0)
+        return _value == _valueMax.Total() && _value >= 0;
+    return rate == 0 || _value == 0;
+}
+
 void Unit::Resource::Cache(bool preservePct) {
+    _owner.WakeResources();
     const float oldMax = _valueMax.Total();
     const float fraction = oldMax > 0 ? _value / oldMax : 1;
     _regenRate.Cache();

@@ -45,14 +45,15 @@ public:
         std::string ToString() const override { return "GainRate"; }
     };
 
-    explicit Resource(const Qel::Unit& owner);
+    // The owner hears of every change, so that it can leave a resource at rest alone.
+    explicit Resource(Qel::Unit& owner);
     virtual ~Resource() = default;
 
     float Value() const { return _value; }
     // Clamps the value. A change against the direction of regeneration restarts the delay.
     void SetValue(float value);
-    // Stores the value as it is, and tells nobody.
-    void SetValueNoCallback(float value) { _value = value; }
+    // Stores the value as it is, and tells none of the listeners.
+    void SetValueNoCallback(float value);
 
     // The fill from 0 to 1; 0 when the maximum is 0.
     float ValuePct() const;
@@ -65,6 +66,9 @@ public:
 
     // Regenerates for so many seconds.
     void Update(float delta);
+    // Whether Update would change nothing, for any length of time, until the resource is changed
+    // otherwise: no delay runs, and it is full, empty or has no rate, as its rate goes.
+    bool IsAtRest() const;
 
     // Recaches the three properties. When the fill is preserved, a resource that had no room counts
     // as full.
@@ -79,6 +83,7 @@ public:
     Event<float> onValueChanged;
 
 private:
+    Qel::Unit& _owner;
     float _value = 0;
     float _regenDelayTimer = 0;
     ValueMax _valueMax;

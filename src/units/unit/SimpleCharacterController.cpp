@@ -6,7 +6,7 @@
 
 void SimpleCharacterController::OnCreate() {
     if (!_rigidbody)
-        _rigidbody = Object().GetComponent<Rigidbody>();
+        _rigidbody = Object().GetComponent<::Rigidbody>();
     if (!_collider)
         _collider = Object().GetComponent<Collider>();
 }
@@ -32,8 +32,4 @@ void SimpleCharacterController::SetCenter(glm::vec3 center) {
 void SimpleCharacterController::SetMass(float mass) {
     _mass = mass;
     _rigidbody->SetMass(mass);
-}
-
-void SimpleCharacterController::Move(glm::vec3 motion) {
-    _rigidbody->MovePosition(_rigidbody->Position() + motion);
 }

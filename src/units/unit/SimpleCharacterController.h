@@ -7,7 +7,8 @@
 class Collider;
 class Rigidbody;
 
-// Shapes a unit's capsule and moves its rigid body. Both default to those of its own object.
+// Shapes a unit's capsule, and names the rigid body that moves it. Both default to those of its own
+// object.
 class SimpleCharacterController final : public Component {
 public:
     // The shape reaches the collider only if that is a capsule.
@@ -21,7 +22,7 @@ public:
     float Mass() const { return _mass; }
     void SetMass(float mass);
 
-    void Move(glm::vec3 motion);
+    ::Rigidbody* Rigidbody() const { return _rigidbody.Get(); }
 
     static constexpr auto Fields(auto field) {
         using S = SimpleCharacterController;
@@ -31,7 +32,7 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<Rigidbody> _rigidbody;
+    Ref<::Rigidbody> _rigidbody;
     Ref<Collider> _collider;
     float _radius = 0;
     float _height = 0;

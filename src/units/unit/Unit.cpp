@@ -70,8 +70,7 @@ void Unit::Initialize(const UnitDef& def, const UnitModelController& modelTempla
     _isAlive = true;
 
     _properties = CreateProperties();
-    for (const auto& property : _properties)
-        property->Cache();
+    CacheProperties();
     _resources = CreateResources();
     for (const auto& resource : _resources)
         resource->Cache(false);
@@ -94,6 +93,7 @@ void Unit::CreateModel(const UnitModelController& modelTemplate) {
     model.SetLocalPosition(glm::vec3(0));
     model.SetLocalRotation(NoRotation);
     model.SetName("Model");
+    _modelController->onStunChanged.Subscribe(this, [this](bool isStunned) { _isStunned = isStunned; });
 }
 
 const std::string& Unit::Id() const {
@@ -140,11 +140,8 @@ void Unit::OnFrame() {
 
     const float delta = UnitTime::FrameDelta();
     if (_isAlive) {
-        // By index, since a skill may add or remove skills.
-        for (size_t index = 0; index < _skills.size(); ++index)
-            _skills[index]->OnUpdate(delta);
-        for (const auto& resource : _resources)
-            resource->Update(delta);
+        UpdateSkills(delta);
+        UpdateResources(delta);
         UpdateModifiers(delta);
     } else if (doesDecay) {
         Decay(delta);
@@ -164,10 +161,35 @@ void Unit::OnFixedStep() {
 
     if (!_movementController)
         return;
-    if (Model().IsStuned())
+    if (_isStunned)
         _movementController->StopImmediate();
     else
         _movementController->OnUpdate(delta);
+}
+
+void Unit::UpdateSkills(float delta) {
+    if (!_skillsHaveWork)
+        return;
+
+    // A skill that gains work while the others update wakes the unit again.
+    _skillsHaveWork = false;
+    // By index, since a skill may add or remove skills.
+    for (size_t index = 0; index < _skills.size(); ++index) {
+        Skill& skill = *_skills[index];
+        skill.OnUpdate(delta);
+        _skillsHaveWork |= skill.HasFrameWork();
+    }
+}
+
+void Unit::UpdateResources(float delta) {
+    if (!_resourcesHaveWork)
+        return;
+
+    _resourcesHaveWork = false;
+    for (const auto& resource : _resources) {
+        resource->Update(delta);
+        _resourcesHaveWork |= !resource->IsAtRest();
+    }
 }
 
 void Unit::Decay(float delta) {

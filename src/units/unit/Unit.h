@@ -120,6 +120,15 @@ public:
     const Property& acceleration() const { return *_acceleration; }
     const Property& deceleration() const { return *_deceleration; }
     const Property& attackSpeed() const { return *_attackSpeed; }
+    // The totals of those four as they were last worked out, kept in the unit itself for the body and
+    // the model, which read them at every step and frame.
+    struct Speeds {
+        float Move = 0;
+        float Acceleration = 0;
+        float Deceleration = 0;
+        float Attack = 0;
+    };
+    const Speeds& CachedSpeeds() const { return _speeds; }
     std::vector<const Property*> Properties() const;
     // Null and -1 for what is not in the list.
     const Property* GetProperty(int index) const;
@@ -178,6 +187,9 @@ public:
     std::vector<ActiveSkill*> ActiveSkills() const;
     ActiveSkill* CurrentSkill() const { return _currentSkill; }
     bool IsCasting() const { return _currentSkill != nullptr; }
+    // A skill calls this when it gains work for the coming frames: a cast, a cooldown, a charge to
+    // refill. Until then, the unit updates none of its skills.
+    void WakeSkills() { _skillsHaveWork = true; }
 
     // Null for an unknown id and, with a message, for a duplicate or a class that does not exist.
     Skill* AddSkill(std::string_view id);
@@ -217,6 +229,29 @@ public:
         return std::tuple{field("Definitions", &Unit::_definitions), field("Design", &Unit::_design)};
     }
 
+private:
+    // What the frame, the physics step, the mind and the crowd read of every unit, together at the start
+    // of it, so that a unit with nothing new to do costs few lines of memory. The rest follows.
+    bool _isAlive = false;
+    // A copy of the model's, which turns it on and off.
+    bool _isStunned = false;
+    // False while no skill and no resource has work in the frame. A skill wakes the unit when it gains
+    // some, and a resource whenever it changes.
+    bool _skillsHaveWork = true;
+    bool _resourcesHaveWork = true;
+    Speeds _speeds;
+    ActiveSkill* _currentSkill = nullptr;
+    Ref<UnitModelController> _modelController;
+    Ref<UnitMovementController> _movementController;
+    // The skills that have work at a physics step, or have not had one yet, in the order of `_skills`.
+    // Leaving out the rest spares fetching each of them from memory at every step for nothing.
+    std::vector<Skill*> _steppedSkills;
+    std::vector<std::shared_ptr<Modifier>> _modifiers;
+    Ref<::Team> _team;
+    Ref<CapsuleCollider> _hitbox;
+    std::vector<Skill*> _skills;
+    std::vector<std::unique_ptr<Resource>> _resources;
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -249,6 +284,8 @@ private:
     void OnFrame() override;
     void OnFixedStep() override;
 
+    // Works out every property anew, and copies the speeds.
+    void CacheProperties();
     void CreateModel(const UnitModelController& modelTemplate);
     void CreateAttacks();
     void CreateSkills();
@@ -258,6 +295,9 @@ private:
     void Flinch();
     void GainResourcesFromHit(Unit& victim, const Damage& damage, const Damage::Result& result);
 
+    void UpdateSkills(float delta);
+    void UpdateResources(float delta);
+    void WakeResources() { _resourcesHaveWork = true; }
     void UpdateModifiers(float delta);
     void CreateVisuals(const std::string& id);
     void DestroyVisuals(const ModifierVisuals& visuals);
@@ -266,21 +306,14 @@ private:
 
     std::shared_ptr<DesignContainer> _design;
     const UnitDef* _def = nullptr;
-    Ref<::Team> _team;
     int _level = 0;
-    bool _isAlive = false;
     // Whether a hit makes the unit flinch, and so ends its cast.
     bool _interraptByHit = false;
     float _decayTimer = 0;
 
-    Ref<UnitModelController> _modelController;
-    Ref<UnitMovementController> _movementController;
-    Ref<CapsuleCollider> _hitbox;
     Ref<::Rigidbody> _body;
 
     std::vector<std::unique_ptr<Property>> _properties;
-    std::vector<std::unique_ptr<Resource>> _resources;
-    std::vector<std::shared_ptr<Modifier>> _modifiers;
     std::vector<ModifierVisuals> _modifiersVisuals;
 
     std::vector<std::unique_ptr<Attack>> _attacks;
@@ -288,11 +321,6 @@ private:
 
     // Skills live below this child and go only with the unit, or through RemoveSkill.
     Ref<SceneObject> _skillsContainer;
-    std::vector<Skill*> _skills;
-    // Those of them that have work at a physics step, or have not had one yet, in the same order. Leaving
-    // out the rest spares fetching each of them from memory at every step for nothing.
-    std::vector<Skill*> _steppedSkills;
-    ActiveSkill* _currentSkill = nullptr;
 };
 
 } // namespace Qel

@@ -117,6 +117,7 @@ Skill* Unit::AddSkill(const SkillDef& def) {
     }
     _skills.push_back(&skill);
     _steppedSkills.push_back(&skill);
+    WakeSkills();
     return &skill;
 }
 

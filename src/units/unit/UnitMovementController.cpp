@@ -1,8 +1,9 @@
 #include "units/unit/UnitMovementController.h"
 
 #include "core/sharedlogic/definitions/UnitDefs.h"
-#include "units/stats/Property.h"
+#include "engine/physics/Rigidbody.h"
 #include "units/unit/SimpleCharacterController.h"
+#include "units/unit/Unit.h"
 #include "utils/maths/MathUtils.h"
 #include "utils/scene/Extensions.h"
 
@@ -32,10 +33,9 @@ void UnitMovementController::OnDisable() {
 }
 
 void UnitMovementController::Init(const Qel::Unit& unit, float bodySize, float mass) {
-    _moveSpeedProvider = &unit.moveSpeed();
-    _accelerationProvider = &unit.acceleration();
-    _decelerationProvider = &unit.deceleration();
+    _unit = &unit;
     _walkFactor = unit.Def().WalkFactor;
+    _body = _newCharController->Rigidbody();
 
     _newCharController->SetRadius(bodySize);
     _newCharController->SetHeight(4 * bodySize);
@@ -57,7 +57,7 @@ void UnitMovementController::OnUpdate(float delta) {
 
     ChangeSpeed(braking, delta);
     _velocity = direction * _moveSpeed;
-    _newCharController->Move(_velocity * delta);
+    _body->MovePosition(_body->Position() + _velocity * delta);
 }
 
 void UnitMovementController::Turn(float delta) {
@@ -80,7 +80,7 @@ void UnitMovementController::ChangeSpeed(bool braking, float delta) {
         return;
 
     const float rate = braking || target < _moveSpeed ? -Deceleration() : Acceleration();
-    _moveSpeed = std::clamp(_moveSpeed + rate * delta, 0.0f, _moveSpeedProvider->Value());
+    _moveSpeed = std::clamp(_moveSpeed + rate * delta, 0.0f, _unit->CachedSpeeds().Move);
 }
 
 void UnitMovementController::SetFacingAngle(float degrees) {
@@ -112,13 +112,13 @@ bool UnitMovementController::MoveIsRequired() const {
 }
 
 float UnitMovementController::MoveSpeedMax() const {
-    return _moveSpeedProvider->Value() * (desiredMode == Modes::Run ? 1 : _walkFactor);
+    return _unit->CachedSpeeds().Move * (desiredMode == Modes::Run ? 1 : _walkFactor);
 }
 
 float UnitMovementController::Acceleration() const {
-    return _accelerationProvider->Value();
+    return _unit->CachedSpeeds().Acceleration;
 }
 
 float UnitMovementController::Deceleration() const {
-    return _decelerationProvider->Value();
+    return _unit->CachedSpeeds().Deceleration;
 }

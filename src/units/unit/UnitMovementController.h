@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-class IPropertyValue;
+class Rigidbody;
 class SimpleCharacterController;
 
 namespace Qel {
@@ -67,14 +67,15 @@ private:
     void ChangeSpeed(bool braking, float delta);
     void SetFacingAngle(float degrees);
 
-    Ref<SimpleCharacterController> _newCharController;
-    // Properties of the unit on this same object.
-    const IPropertyValue* _moveSpeedProvider = nullptr;
-    const IPropertyValue* _accelerationProvider = nullptr;
-    const IPropertyValue* _decelerationProvider = nullptr;
-
+    // What a step reads follows the public fields, so that it lies in as few lines of memory as can be.
     float _facingAngle = 0;
     glm::vec3 _velocity{0};
     float _moveSpeed = 0;
     float _walkFactor = 0.3f;
+    // The unit on this same object, whose speeds it reads.
+    const Qel::Unit* _unit = nullptr;
+    // That of the character controller, which is moved straight, as the way through the controller
+    // would fetch it from memory at every step.
+    Ref<Rigidbody> _body;
+    Ref<SimpleCharacterController> _newCharController;
 };

@@ -71,9 +71,17 @@ bool Unit::AddResource(Resource& resource, float amount) {
     return true;
 }
 
-void Unit::Recache() {
+void Unit::CacheProperties() {
     for (const auto& property : _properties)
         property->Cache();
+    _speeds = {.Move = _moveSpeed->Total(),
+               .Acceleration = _acceleration->Total(),
+               .Deceleration = _deceleration->Total(),
+               .Attack = _attackSpeed->Total()};
+}
+
+void Unit::Recache() {
+    CacheProperties();
     for (const auto& resource : _resources)
         resource->Cache(true);
 }

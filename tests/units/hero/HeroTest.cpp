@@ -63,7 +63,7 @@ TEST_F(HeroTest, WithABowHeIsSeenAndHeardToShoot) {
 TEST_F(HeroTest, TurnsToHisFocusByYawAloneEvenWhenTheAttackRefuses) {
     BootCamp();
     Place("Grunt", "NightMobs", {-3, 2, 0});
-    Hero().GetSkill("BasicAttack")->cooldownTimer = 10;
+    Hero().GetSkill("BasicAttack")->SetCooldownTimer(10);
     RunFrames(2);
 
     Tap(Key::E);

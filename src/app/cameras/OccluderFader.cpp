@@ -35,13 +35,14 @@ bool IsUnder(const SceneObject& object, LayerMask layers) {
 }
 
 // Where an object stands, asked of the farthest parent at whose origin it stands, which is the same place to
-// the bit. A creature's model stands at the origin of its body, whose place the physics keeps current, and
-// asking the body spares working out the world matrix of every watched model far from the target.
+// the bit. A creature's model stands at the origin of its body, and working that out from the body's own
+// place and its parent's world spares fetching, or working out, the world of every watched model and body
+// far from the target.
 glm::vec3 StandingPlace(const SceneObject& object) {
     const SceneObject* place = &object;
     while (place->Parent() && place->LocalPosition() == glm::vec3(0))
         place = place->Parent();
-    return place->Position();
+    return place->PositionFromParent();
 }
 
 // The grid is even about its middle point, which is the centre of a sphere and of a box round it. Both are
@@ -98,13 +99,16 @@ void OccluderFader::Sort() {
         return;
     _sorting = sorting;
     _watched.clear();
+    _watchedObjects.clear();
     _occluders.clear();
     for (ModelRenderer* model : ModelRenderer::All()) {
         const SceneObject& object = model->Object();
-        if (IsUnder(object, Watched))
+        if (IsUnder(object, Watched)) {
             _watched.push_back(model);
-        else if (Occluders.Contains(object.Layer()))
+            _watchedObjects.push_back(&object);
+        } else if (Occluders.Contains(object.Layer())) {
             _occluders.push_back(model);
+        }
     }
 }
 
@@ -117,9 +121,10 @@ void OccluderFader::Survey(const SceneObject* target, glm::vec3 eye) {
     _points.push_back(centre + glm::vec3(0, TargetHeight, 0));
     AddBody({.Bounds = {_points.back(), 0}, .First = 0, .Count = 1}, eye, glm::vec3(0));
     const glm::vec3 side = Object().Right();
-    for (const ModelRenderer* model : _watched) {
-        if (model->GetModel() && MathUtils::DistanceXZ(StandingPlace(model->Object()), centre) <= Radius)
-            AddSightPoints(*model, eye, side);
+    for (size_t i = 0; i < _watched.size(); ++i) {
+        if (MathUtils::DistanceXZ(StandingPlace(*_watchedObjects[i]), centre) <= Radius &&
+            _watched[i]->GetModel())
+            AddSightPoints(*_watched[i], eye, side);
     }
 }
 

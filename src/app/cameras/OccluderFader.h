@@ -82,8 +82,10 @@ private:
     const Body* Hidden(const Mesh& mesh, const BoundingSphere& bounds, const glm::mat4& transform,
                        glm::vec3 eye) const;
 
-    // In the order of ModelRenderer::All().
+    // In the order of ModelRenderer::All(), with the object of each beside it: a watched model far from the
+    // target is told to be so by where its object stands, without fetching the renderer from memory.
     std::vector<const ModelRenderer*> _watched;
+    std::vector<const SceneObject*> _watchedObjects;
     std::vector<ModelRenderer*> _occluders;
     // What they were last sorted by; none before the first frame.
     std::optional<Sorting> _sorting;

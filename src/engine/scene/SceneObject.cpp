@@ -213,6 +213,15 @@ void SceneObject::RefreshWorld() const {
     _isWorldStale = false;
 }
 
+glm::vec3 SceneObject::PositionFromParent() const {
+    if (!_parent)
+        return _localPosition;
+    // The last column of the product in RefreshWorld, term by term in the same order.
+    const glm::mat4& parent = _parent->WorldMatrix();
+    return glm::vec3(parent[0]) * _localPosition.x + glm::vec3(parent[1]) * _localPosition.y +
+           glm::vec3(parent[2]) * _localPosition.z + glm::vec3(parent[3]);
+}
+
 void SceneObject::MarkReshaped() {
     for (SceneObject* object = this; object; object = object->_parent)
         ++object->_contentsStamp;

@@ -99,6 +99,10 @@ public:
     // The product of the scales from the root down; exact unless a stretched parent is also turned.
     glm::vec3 WorldScale() const { return World().Scale; }
     const glm::mat4& WorldMatrix() const { return World().Matrix; }
+    // Position() to the bit, worked out from the local position and the parent's world, so that this
+    // object's own world is neither fetched nor worked out: for a walk over many objects of which only the
+    // place is wanted.
+    glm::vec3 PositionFromParent() const;
     void SetPosition(glm::vec3 position);
     void SetRotation(glm::quat rotation);
     void LookAt(glm::vec3 point) { SetRotation(LookRotation(point - Position())); }

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 
 #include <array>
+#include <bit>
 #include <functional>
 #include <map>
 #include <thread>
@@ -238,6 +239,41 @@ TEST_F(FrameTest, AWorldReadOnceFollowsEveryMoveAboveIt) {
     EXPECT_EQ(child.Position(), glm::vec3(0));
     child.SetParent(&second, Keep::Local);
     EXPECT_EQ(child.Position(), glm::vec3(0, 0, 7));
+}
+
+// Those that look only at where many objects stand work it out from the parent's world, and must find the
+// very place that the object's own world holds: in every bit, under turned and stretched parents, whether the
+// object's world was read before its last move or never.
+TEST_F(FrameTest, APlaceWorkedOutFromTheParentIsThePositionToTheBit) {
+    const auto bits = [](glm::vec3 place) { return std::bit_cast<std::array<uint32_t, 3>>(place); };
+    SceneObject& top = Scene::CreateObject("top");
+    SceneObject& middle = Scene::CreateObject("middle", &top);
+    SceneObject& leaf = Scene::CreateObject("leaf", &middle);
+    SceneObject& unread = Scene::CreateObject("unread", &middle);
+    const struct {
+        glm::vec3 TopPlace, TopTurn, TopScale, MiddlePlace, MiddleTurn, LeafPlace;
+    } poses[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{1.1f, -0.3f, 7}, {0, 33, 0}, {1, 1, 1}, {0.7f, 0, -2.9f}, {0, 0, 0}, {-3.3f, 0.1f, 0.2f}},
+        {{-123.456f, 0.5f, 98.7f},
+         {17, 203, 71},
+         {0.3f, 1.7f, 2.9f},
+         {1e-3f, 3, -1e3f},
+         {301, 5, 88},
+         {0.1f, -0.2f, 0.3f}},
+        {{1e4f, 0, -1e4f}, {90, 180, 270}, {-1, 1, 1e-2f}, {-0.0f, 0, 0}, {45, 45, 45}, {1e3f, 1e-4f, -7}},
+    };
+    for (const auto& pose : poses) {
+        leaf.Position();
+        top.SetLocalPose(pose.TopPlace, FromEuler(pose.TopTurn), pose.TopScale);
+        middle.SetLocalPose(pose.MiddlePlace, FromEuler(pose.MiddleTurn), glm::vec3(1));
+        leaf.SetLocalPosition(pose.LeafPlace);
+        unread.SetLocalPosition(pose.LeafPlace);
+        EXPECT_EQ(bits(leaf.PositionFromParent()), bits(unread.PositionFromParent()));
+        EXPECT_EQ(bits(leaf.PositionFromParent()), bits(leaf.Position())) << pose.LeafPlace.x;
+        EXPECT_EQ(bits(middle.PositionFromParent()), bits(middle.Position()));
+        EXPECT_EQ(bits(top.PositionFromParent()), bits(top.Position()));
+    }
 }
 
 TEST_F(FrameTest, AnObjectLiesOnOneOfTheLayers) {

@@ -101,7 +101,7 @@ public:
     const glm::mat4& WorldMatrix() const { return World().Matrix; }
     // Position() to the bit, worked out from the local position and the parent's world, so that this
     // object's own world is neither fetched nor worked out: for a walk over many objects of which only the
-    // place is wanted.
+    // place is wanted, or for an object about to be moved, whose world would be worked out for nothing.
     glm::vec3 PositionFromParent() const;
     void SetPosition(glm::vec3 position);
     void SetRotation(glm::quat rotation);

@@ -128,17 +128,6 @@ std::optional<Box> UnitBox(const Camera& camera, const Qel::Unit& unit) {
     return std::nullopt;
 }
 
-// Its world position, worked out from its parent's world matrix as its own world matrix would have it. That
-// is out of date once a widget has been placed, and moving it makes it so again.
-glm::vec3 PlacedPosition(const SceneObject& object) {
-    const SceneObject* parent = object.Parent();
-    if (!parent)
-        return object.Position();
-    const glm::mat4& toWorld = parent->WorldMatrix();
-    const glm::vec3& local = object.LocalPosition();
-    return toWorld[0] * local.x + toWorld[1] * local.y + toWorld[2] * local.z + toWorld[3];
-}
-
 Box Grown(const Box& box, float by) {
     return box.Inset({-by, -by, -by, -by});
 }
@@ -224,8 +213,9 @@ void MarkerCanvas::Settle(MarkerWidget& widget) {
         return fighter != _fight.end() ? &*fighter : nullptr;
     };
     const glm::vec2 move = ShortestWayOut(footprint, firstHit, _screen);
+    // From the parent's world: the widget's own would be worked out only to go out of date with the move.
     if (move != glm::vec2(0))
-        widget.Object().SetPosition(PlacedPosition(widget.Object()) + glm::vec3(move, 0));
+        widget.Object().SetPosition(widget.Object().PositionFromParent() + glm::vec3(move, 0));
     _keptOff.Add(Grown(Moved(footprint, move), gap / 2), kind);
 }
 

@@ -161,7 +161,7 @@ void Animator::UpdateBehaviours() {
         } catch (...) {
             Log::CurrentException(Describe());
         }
-        if (behaviour._skipsUpdate)
+        if (behaviour.SkipsUpdates())
             behaviours.erase(behaviours.begin() + static_cast<ptrdiff_t>(index));
         else
             ++index;

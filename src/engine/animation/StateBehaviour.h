@@ -24,15 +24,15 @@ public:
     virtual ~StateBehaviour() = default;
 
     virtual void OnStateEnter(Animator&, const AnimatorStateInfo&) {}
-    // A behaviour that does not override this gets no more updates after the first, which is why an
-    // override cannot call it.
-    virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&) { _skipsUpdate = true; }
+    // A behaviour that does not override this is given no update after its first; an override must not
+    // call it.
+    virtual void OnStateUpdate(Animator&, const AnimatorStateInfo&) { _skipsUpdates = true; }
     virtual void OnStateExit(Animator&, const AnimatorStateInfo&) {}
+    // True once the default OnStateUpdate has run.
+    bool SkipsUpdates() const { return _skipsUpdates; }
 
 private:
-    friend class Animator;
-
-    bool _skipsUpdate = false;
+    bool _skipsUpdates = false;
 };
 
 // Makes copies of one behaviour, with the fields that a graph has given it.

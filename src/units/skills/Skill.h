@@ -83,9 +83,10 @@ public:
     // work.
     virtual bool HasFrameWork() const { return false; }
     // At each physics step while the caster lives. A skill that does not override this is given no step
-    // after its first.
-    virtual void OnFixedUpdate(float /*fixedDeltaTime*/) { _hasNoStepWork = true; }
-    bool HasStepWork() const { return !_hasNoStepWork; }
+    // after its first; an override must not call it.
+    virtual void OnFixedUpdate(float /*fixedDeltaTime*/) { _skipsSteps = true; }
+    // True once the default OnFixedUpdate has run.
+    bool SkipsSteps() const { return _skipsSteps; }
     virtual void Interrupt() {}
 
     // Seconds left; above 0 while on cooldown.
@@ -118,7 +119,7 @@ private:
 
     Ref<Qel::Unit> _caster;
     const SkillDef* _def = nullptr;
-    bool _hasNoStepWork = false;
+    bool _skipsSteps = false;
 };
 
 constexpr auto EnumNames(Skill::DamageOrigins) {

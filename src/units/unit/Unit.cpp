@@ -157,7 +157,7 @@ void Unit::OnFixedStep() {
     // By index, since a skill may add or remove skills.
     for (size_t index = 0; index < _steppedSkills.size(); ++index)
         _steppedSkills[index]->OnFixedUpdate(delta);
-    std::erase_if(_steppedSkills, [](const Skill* skill) { return !skill->HasStepWork(); });
+    std::erase_if(_steppedSkills, [](const Skill* skill) { return skill->SkipsSteps(); });
 
     if (!_movementController)
         return;

@@ -41,7 +41,7 @@ public:
         Steps.push_back(fixedDeltaTime);
         ++StepsOfAll;
     }
-    void OnUpdate(float /*deltaTime*/) override { ++Frames; }
+    void OnUpdate(float /*deltaTime*/, Readiness& /*readiness*/) override { ++Frames; }
     bool HasFrameWork() const override { return true; }
 
     std::vector<float> Steps;
@@ -50,19 +50,35 @@ public:
     static inline int StepsOfAll = 0;
 };
 
-// The game's skill classes and the Pacer, with rows for the basic attack and the Pacer.
-void AddPacerClass() {
+// A skill with no work of its own that counts the frames in which its caster updates it with the basic attack
+// ready. Taught after the attack, it is updated after it in each frame.
+class Watcher final : public PassiveSkill {
+public:
+    void OnUpdate(float /*deltaTime*/, Readiness& /*readiness*/) override {
+        if (Caster().GetSkill<BasicAttack>()->CooldownTimer() <= 0)
+            ++ReadyFrames;
+    }
+
+    int ReadyFrames = 0;
+};
+
+// The game's skill classes, the Pacer and the Watcher, with rows for the basic attack and both of them.
+void AddTestClasses() {
     static const std::vector<Skill::Class> classes = [] {
         std::vector<Skill::Class> all(Skill::Classes().begin(), Skill::Classes().end());
         all.push_back(
             {{"Pacer", {}}, [](SceneObject& object) -> Skill& { return object.AddComponent<Pacer>(); }});
+        all.push_back(
+            {{"Watcher", {}}, [](SceneObject& object) -> Skill& { return object.AddComponent<Watcher>(); }});
         return all;
     }();
     SkillMetaDef basic;
     basic.Class = "BasicAttack";
     SkillMetaDef pacer;
     pacer.Class = "Pacer";
-    Skill::InitizalizeMeta({basic, pacer}, classes);
+    SkillMetaDef watcher;
+    watcher.Class = "Watcher";
+    Skill::InitizalizeMeta({basic, pacer, watcher}, classes);
 }
 
 class Skills : public ArenaTest {
@@ -352,7 +368,7 @@ TEST_F(Skills, ChargesRunDownAndRefillOnlyToOne) {
 }
 
 TEST_F(Skills, ALivingUnitsSkillsGetEachPhysicsStepInUnitTimeAndADeadOnesNone) {
-    AddPacerClass();
+    AddTestClasses();
     Unit& knight = MakeUnit("Knight", players);
     const Pacer& pace = dynamic_cast<Pacer&>(*Teach(knight, R"({"Id": "Pace", "Class": "Pacer"})"));
 
@@ -373,7 +389,7 @@ TEST_F(Skills, ALivingUnitsSkillsGetEachPhysicsStepInUnitTimeAndADeadOnesNone) {
 // A unit leaves out of its steps the skills that have no work at one, which must not leave out those taught
 // after, nor keep those taken away.
 TEST_F(Skills, ASkillTaughtLateGetsEveryStepFromThenOnAndOneTakenAwayNoMore) {
-    AddPacerClass();
+    AddTestClasses();
     Unit& knight = MakeUnit("Knight", players);
     RunSeconds(1);
     Pacer& early = dynamic_cast<Pacer&>(*Teach(knight, R"({"Id": "Early", "Class": "Pacer"})"));
@@ -389,7 +405,7 @@ TEST_F(Skills, ASkillTaughtLateGetsEveryStepFromThenOnAndOneTakenAwayNoMore) {
 // A unit updates none of its skills while none of them has work in the frame, so each way for a skill to
 // gain some must wake it.
 TEST_F(Skills, AUnitWhoseSkillsRestWakesForEachWayThatOneGainsWork) {
-    AddPacerClass();
+    AddTestClasses();
     struct Case {
         std::string_view Way;
         std::function<void(Unit&, ActiveSkill&)> Cause;
@@ -418,6 +434,24 @@ TEST_F(Skills, AUnitWhoseSkillsRestWakesForEachWayThatOneGainsWork) {
         EXPECT_TRUE(each.Worked(knight, attack));
         Destroy(knight.Object());
     }
+}
+
+// A skill counts its cooldown down without waking its caster, so that the unit rests again from the frame
+// after the one in which the cooldown ends.
+TEST_F(Skills, AUnitRestsAgainOnceACooldownIsOver) {
+    AddTestClasses();
+    Unit& knight = MakeUnit("Knight", players);
+    ActiveSkill& attack = *knight.GetSkill<BasicAttack>();
+    const auto& watcher =
+        dynamic_cast<const Watcher&>(*Teach(knight, R"({"Id": "Watch", "Class": "Watcher"})"));
+    RunSeconds(0.1);
+    ASSERT_FALSE(attack.HasFrameWork());
+    const int readyBefore = watcher.ReadyFrames;
+
+    attack.SetCooldownTimer(0.2f);
+    RunSeconds(0.5);
+    EXPECT_LE(attack.CooldownTimer(), 0);
+    EXPECT_EQ(watcher.ReadyFrames - readyBefore, 1);
 }
 
 TEST_F(Skills, ParametersFeedTheFieldsThatTheirColumnsName) {

@@ -76,17 +76,17 @@ void ActiveSkill::Interrupt() {
     SetState(States::Idling);
 }
 
-void ActiveSkill::OnUpdate(float deltaTime) {
+void ActiveSkill::OnUpdate(float deltaTime, Readiness& readiness) {
     if (_state == States::Casting)
         _castTimer += deltaTime;
-    else if (_cooldownTimer > 0)
-        _cooldownTimer -= ScaleCooldown() ? deltaTime * Caster().attackSpeed().Total() : deltaTime;
-    else if (_charges <= 0)
-        _charges = 1;
+    else if (readiness.CooldownTimer > 0)
+        readiness.CooldownTimer -= ScaleCooldown() ? deltaTime * Caster().attackSpeed().Total() : deltaTime;
+    else if (readiness.Charges <= 0)
+        readiness.Charges = 1;
 }
 
 bool ActiveSkill::HasFrameWork() const {
-    return _state == States::Casting || _cooldownTimer > 0 || _charges <= 0;
+    return _state == States::Casting || CooldownTimer() > 0 || Charges() <= 0;
 }
 
 void ActiveSkill::SetState(States state) {

@@ -32,7 +32,6 @@ public:
     // Checks nothing: ask CheckUse first. The target may be null.
     void Use(ISkillTarget* target);
     void Interrupt() override;
-    void OnUpdate(float deltaTime) override;
     // While it casts, cools down, or has no charge left.
     bool HasFrameWork() const override;
 
@@ -46,6 +45,7 @@ public:
     Event<ActiveSkill&, States> onStateChanged;
 
 protected:
+    void OnUpdate(float deltaTime, Readiness& readiness) override;
     void BeginScenario() override;
     // False when the caster's model cannot play it.
     virtual bool RequestCastAnimation();

@@ -95,12 +95,12 @@ void Skill::Initialize(Qel::Unit& caster, const SkillDef& def) {
 }
 
 void Skill::SetCooldownTimer(float seconds) {
-    _cooldownTimer = seconds;
+    _readiness.CooldownTimer = seconds;
     WakeCaster();
 }
 
 void Skill::SetCharges(int charges) {
-    _charges = charges;
+    _readiness.Charges = charges;
     WakeCaster();
 }
 
@@ -114,7 +114,7 @@ std::string Skill::ToString() const {
 }
 
 float Skill::CooldownProgress() const {
-    return _def->Cooldown > 0 ? 1 - std::max(_cooldownTimer, 0.0f) / _def->Cooldown : 1;
+    return _def->Cooldown > 0 ? 1 - std::max(CooldownTimer(), 0.0f) / _def->Cooldown : 1;
 }
 
 void Skill::BeginScenario() {

@@ -76,8 +76,6 @@ public:
     // From 0 when the cooldown starts to 1 when it is over; always 1 for a skill that has none.
     float CooldownProgress() const;
 
-    // Each frame while the caster lives and any of its skills may have work in it.
-    virtual void OnUpdate(float /*deltaTime*/) {}
     // Whether OnUpdate would do anything now. The caster skips the frames of skills that have none,
     // until one of them calls WakeCaster: a skill that overrides both must call it whenever it gains
     // work.
@@ -89,20 +87,26 @@ public:
     bool SkipsSteps() const { return _skipsSteps; }
     virtual void Interrupt() {}
 
-    // Seconds left; above 0 while on cooldown.
-    float CooldownTimer() const { return _cooldownTimer; }
+    // What a skill counts down between casts.
+    struct Readiness {
+        // Seconds left; above 0 while on cooldown.
+        float CooldownTimer = 0;
+        // The counter on the skill's button.
+        int Charges = 0;
+    };
+    float CooldownTimer() const { return _readiness.CooldownTimer; }
+    int Charges() const { return _readiness.Charges; }
+    // These wake the caster.
     void SetCooldownTimer(float seconds);
-    // The counter on the skill's button.
-    int Charges() const { return _charges; }
     void SetCharges(int charges);
 
 protected:
+    // Each frame while the caster lives and any of its skills may have work in it. It may change the
+    // skill's readiness, which it is handed, without waking the caster, as the caster asks HasFrameWork
+    // right after.
+    virtual void OnUpdate(float /*deltaTime*/, Readiness& /*readiness*/) {}
     // Tells the caster that this skill has work in the coming frames.
     void WakeCaster() const;
-
-    // Written without waking the caster only from OnUpdate, after which the caster asks HasFrameWork.
-    float _cooldownTimer = 0;
-    int _charges = 0;
 
     // Runs when an initialised skill is destroyed.
     virtual void DeInitialize() {}
@@ -115,8 +119,16 @@ protected:
     virtual void FinishScenario() {}
 
 private:
+    friend class Qel::Unit;
+
+    // For the caster alone: the frame's update, then whether the skill has work in the next frame.
+    bool Update(float deltaTime) {
+        OnUpdate(deltaTime, _readiness);
+        return HasFrameWork();
+    }
     void OnDestroy() override;
 
+    Readiness _readiness;
     Ref<Qel::Unit> _caster;
     const SkillDef* _def = nullptr;
     bool _skipsSteps = false;

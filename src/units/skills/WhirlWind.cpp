@@ -34,8 +34,8 @@ void WhirlWind::BeginScenario() {
     _soundEffect = Audio::PlayFollowing(SoundId, Caster().Object());
 }
 
-void WhirlWind::OnUpdate(float deltaTime) {
-    ActiveSkill::OnUpdate(deltaTime);
+void WhirlWind::OnUpdate(float deltaTime, Readiness& readiness) {
+    ActiveSkill::OnUpdate(deltaTime, readiness);
     if (State() == States::Casting && CastTimer() > Duration)
         CompleteCast();
 }

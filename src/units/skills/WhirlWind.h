@@ -10,7 +10,6 @@ class IResourceLoaderService;
 class WhirlWind final : public ActiveSkill, public Skill::IDamageCast {
 public:
     void Initialize(Qel::Unit& caster, const SkillDef& def) override;
-    void OnUpdate(float deltaTime) override;
     void Interrupt() override;
 
     bool BlocksMovement() const override { return false; }
@@ -41,6 +40,7 @@ public:
     }
 
 private:
+    void OnUpdate(float deltaTime, Readiness& readiness) override;
     void BeginScenario() override;
     void Cast() override;
 

@@ -174,11 +174,8 @@ void Unit::UpdateSkills(float delta) {
     // A skill that gains work while the others update wakes the unit again.
     _skillsHaveWork = false;
     // By index, since a skill may add or remove skills.
-    for (size_t index = 0; index < _skills.size(); ++index) {
-        Skill& skill = *_skills[index];
-        skill.OnUpdate(delta);
-        _skillsHaveWork |= skill.HasFrameWork();
-    }
+    for (size_t index = 0; index < _skills.size(); ++index)
+        _skillsHaveWork |= _skills[index]->Update(delta);
 }
 
 void Unit::UpdateResources(float delta) {

@@ -221,7 +221,7 @@ private:
     }
     void RefreshWorld() const;
     void MarkMoved() { _isWorldStale = true; }
-    // Has this object's contents, and so those of each object that it lies in, change.
+    // Tells this object, and each object that it lies in, that its contents have changed.
     void MarkReshaped();
 
     std::vector<SceneObject*>* Siblings() const;

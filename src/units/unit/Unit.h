@@ -230,8 +230,32 @@ public:
     }
 
 private:
+    void OnFrame() override;
+    void OnFixedStep() override;
+
+    // Works out every property anew, and copies the speeds.
+    void CacheProperties();
+    void CreateModel(const UnitModelController& modelTemplate);
+    void CreateAttacks();
+    void CreateSkills();
+    void Decay(float delta);
+
+    void Push(const Damage& damage);
+    void Flinch();
+    void GainResourcesFromHit(Unit& victim, const Damage& damage, const Damage::Result& result);
+
+    void UpdateSkills(float delta);
+    void UpdateResources(float delta);
+    void WakeResources() { _resourcesHaveWork = true; }
+    void UpdateModifiers(float delta);
+    void CreateVisuals(const std::string& id);
+    void DestroyVisuals(const ModifierVisuals& visuals);
+
+    void OnSkillStateChanged(ActiveSkill& skill, bool isCasting);
+
     // What the frame, the physics step, the mind and the crowd read of every unit, together at the start
-    // of it, so that a unit with nothing new to do costs few lines of memory. The rest follows.
+    // of its fields, ahead even of the protected ones, so that a unit with nothing new to do costs few lines
+    // of memory. The rest follows.
     bool _isAlive = false;
     // A copy of the model's, which turns it on and off.
     bool _isStunned = false;
@@ -251,6 +275,24 @@ private:
     Ref<CapsuleCollider> _hitbox;
     std::vector<Skill*> _skills;
     std::vector<std::unique_ptr<Resource>> _resources;
+
+    std::shared_ptr<DesignContainer> _design;
+    const UnitDef* _def = nullptr;
+    int _level = 0;
+    // Whether a hit makes the unit flinch, and so ends its cast.
+    bool _interraptByHit = false;
+    float _decayTimer = 0;
+
+    Ref<::Rigidbody> _body;
+
+    std::vector<std::unique_ptr<Property>> _properties;
+    std::vector<ModifierVisuals> _modifiersVisuals;
+
+    std::vector<std::unique_ptr<Attack>> _attacks;
+    const Attack* _mainAttack = nullptr;
+
+    // Skills live below this child and go only with the unit, or through RemoveSkill.
+    Ref<SceneObject> _skillsContainer;
 
 protected:
     void OnCreate() override;
@@ -279,48 +321,6 @@ protected:
     const Property* _attackSpeed = nullptr;
     Resource* _health = nullptr;
     Resource* _supply = nullptr;
-
-private:
-    void OnFrame() override;
-    void OnFixedStep() override;
-
-    // Works out every property anew, and copies the speeds.
-    void CacheProperties();
-    void CreateModel(const UnitModelController& modelTemplate);
-    void CreateAttacks();
-    void CreateSkills();
-    void Decay(float delta);
-
-    void Push(const Damage& damage);
-    void Flinch();
-    void GainResourcesFromHit(Unit& victim, const Damage& damage, const Damage::Result& result);
-
-    void UpdateSkills(float delta);
-    void UpdateResources(float delta);
-    void WakeResources() { _resourcesHaveWork = true; }
-    void UpdateModifiers(float delta);
-    void CreateVisuals(const std::string& id);
-    void DestroyVisuals(const ModifierVisuals& visuals);
-
-    void OnSkillStateChanged(ActiveSkill& skill, bool isCasting);
-
-    std::shared_ptr<DesignContainer> _design;
-    const UnitDef* _def = nullptr;
-    int _level = 0;
-    // Whether a hit makes the unit flinch, and so ends its cast.
-    bool _interraptByHit = false;
-    float _decayTimer = 0;
-
-    Ref<::Rigidbody> _body;
-
-    std::vector<std::unique_ptr<Property>> _properties;
-    std::vector<ModifierVisuals> _modifiersVisuals;
-
-    std::vector<std::unique_ptr<Attack>> _attacks;
-    const Attack* _mainAttack = nullptr;
-
-    // Skills live below this child and go only with the unit, or through RemoveSkill.
-    Ref<SceneObject> _skillsContainer;
 };
 
 } // namespace Qel

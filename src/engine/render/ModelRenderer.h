@@ -28,7 +28,10 @@ public:
 
     // The "model" key of a template's node: adds a renderer, and a child for each part.
     static void Expand(SceneObject& object, JsonView model);
-    // Those that are active and enabled, in the order of Renderer::All().
+    // Those that are active and enabled, in the order of Renderer::All(). A list and a stamp of their own
+    // serve what sorts the models again whenever they change: from all renderers it would have to pick the
+    // models out at each sort, and sort again whenever any effect comes or goes, which in a night is twice as
+    // often.
     static const std::vector<ModelRenderer*>& All();
     // Differs from an earlier reading whenever a renderer has since joined All() or left it.
     static uint32_t AllStamp();
